@@ -66,6 +66,14 @@ void putEnvironmentBlock(QByteArray &out, const QString &target)
 
 }  // namespace
 
+QByteArray start()
+{
+    QByteArray out;
+    put32(out, headerSize);
+    out.append(comShell::shellLinkClass.bytes());
+    return out;
+}
+
 QByteArray write(const contents &link)
 {
     if (link.target.size() > maxTargetLength || link.arguments.size() > maxStringLength
@@ -80,9 +88,7 @@ QByteArray write(const contents &link)
     if (!link.target.isEmpty())
         flags |= hasExpString;
 
-    QByteArray out;
-    put32(out, headerSize);
-    out.append(comShell::shellLinkClass.bytes());
+    QByteArray out = start();
     put32(out, flags);
     put32(out, 0);                     // file attributes
     out.append(QByteArray(24, '\0'));  // creation, access and write times

@@ -26,6 +26,10 @@ inline constexpr int maxStringLength = 0xFFFF;
 // The file's bytes; empty when a value does not fit the format.
 QByteArray write(const contents &link);
 
+// What every shell-link file begins with: the header's size and the
+// shell link's class.
+QByteArray start();
+
 }  // namespace shellLink
 
 #endif

@@ -7,6 +7,7 @@
 #include <QCoreApplication>
 #include <QDebug>
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
 #include <QImageReader>
@@ -236,11 +237,67 @@ bool notMade(const QString &what)
     return false;
 }
 
+// Why what stands at `bundle` is not the program's to replace; nothing
+// when it is: nothing at all, a link (which goes as a link, never
+// followed), or an older bundle holding only what the program puts there
+// (the launcher, Info.plist, the icon files, the empty Profile folder),
+// every folder of it one that can be emptied. Names inside are the user's
+// and stay out of the log.
+std::optional<QString> notOurs(const QString &bundle, const QString &bundleName)
+{
+    const QFileInfo at(bundle);
+    if (at.isSymLink() || !at.exists())
+        return std::nullopt;
+    if (!at.isDir())
+        return QStringLiteral("%1 is a file the program did not make").arg(quoted(bundle));
+    const QStringList own = {
+        QStringLiteral("Contents/"),
+        QStringLiteral("Contents/Info.plist"),
+        QStringLiteral("Contents/MacOS/"),
+        QStringLiteral("Contents/MacOS/") + bundleName,
+        QStringLiteral("Contents/Profile/"),
+        QStringLiteral("Contents/Resources/"),
+        QStringLiteral("Contents/Resources/icon.icns"),
+        QStringLiteral("Contents/Resources/icon.tiff"),
+    };
+    const QString foreign =
+        QStringLiteral("%1 holds what the program did not make").arg(quoted(bundle));
+    // The bundle's folders, walked one level at a time; a link at one of
+    // the program's names is the program's to replace, whatever it points at.
+    QStringList folders = {QString()};
+    while (!folders.isEmpty()) {
+        const QString folder = folders.takeFirst();
+        if (!QFileInfo(bundle + QLatin1Char('/') + folder).isWritable())
+            return QStringLiteral("%1 holds a folder that cannot be emptied").arg(quoted(bundle));
+        QDirIterator entries(bundle + QLatin1Char('/') + folder,
+                             QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+        while (entries.hasNext()) {
+            entries.next();
+            const QFileInfo entry = entries.fileInfo();
+            const QString name = folder + entry.fileName();
+            if (entry.isSymLink()) {
+                if (!own.contains(name) && !own.contains(name + QLatin1Char('/')))
+                    return foreign;
+            } else if (entry.isDir()) {
+                if (!own.contains(name + QLatin1Char('/')))
+                    return foreign;
+                folders << name + QLatin1Char('/');
+            } else if (!entry.isFile() || !own.contains(name)) {
+                return foreign;
+            }
+        }
+    }
+    return std::nullopt;
+}
+
 // The assembled bundle at its final name. What was there (an older
 // shortcut, or a link) steps aside first and goes once the new one is in,
-// or comes back when it cannot; a link goes as a link, never followed.
-bool putInPlace(const QString &staged, const QString &bundle)
+// or comes back when it cannot. Anything else there stays as it is: no
+// bundle.
+bool putInPlace(const QString &staged, const QString &bundle, const QString &bundleName)
 {
+    if (const std::optional<QString> why = notOurs(bundle, bundleName))
+        return notMade(*why + QStringLiteral(", left as it is"));
     const QFileInfo old(bundle);
     std::optional<QTemporaryDir> aside;
     QString asideName;
@@ -251,17 +308,25 @@ bool putInPlace(const QString &staged, const QString &bundle)
             return notMade(QStringLiteral("cannot make the folder for the older %1 (%2)")
                                .arg(quoted(bundle), aside->errorString()));
         asideName = aside->filePath(QStringLiteral("older"));
-        if (!wholeFile::renameOver(bundle, asideName, &reason))
+        if (!wholeFile::renameNew(bundle, asideName, &reason))
             return notMade(
                 QStringLiteral("cannot move the older %1 aside (%2)").arg(quoted(bundle), reason));
     }
-    if (!wholeFile::renameOver(staged, bundle, &reason)) {
-        QString ignored;
-        // Kept where it is when it cannot go back.
-        if (aside && !wholeFile::renameOver(asideName, bundle, &ignored))
+    // Never over something that came meanwhile.
+    if (!wholeFile::renameNew(staged, bundle, &reason)) {
+        QString back;
+        if (aside && !wholeFile::renameNew(asideName, bundle, &back)) {
+            // Left where it is for the user to find; it holds only what
+            // the program made, so a later run's clean-up may take it.
             aside->setAutoRemove(false);
+            qDebug().noquote() << QStringLiteral("createShortcut: the older %1 stays at %2 (%3).")
+                                      .arg(quoted(bundle), quoted(asideName), back);
+        }
         return notMade(QStringLiteral("cannot put %1 in place (%2)").arg(quoted(bundle), reason));
     }
+    if (aside && !aside->remove())
+        qDebug().noquote() << QStringLiteral("createShortcut: cannot remove the older %1 at %2.")
+                                  .arg(quoted(bundle), quoted(aside->path()));
     return true;
 }
 
@@ -302,6 +367,8 @@ bool makeBundleShortcut(const wchar_t *lpszPathArg, const wchar_t *lpszPathIcon,
         QCoreApplication::translate("QObject", "MyCamera") + QLatin1Char('-') + deviceNo;
     if (!cameraValues::isPlainName(bundleName))
         return refuseShortcut("the bundle name is no plain name");
+    if (!wholeFile::nameFits(bundleName + QStringLiteral(".app")))
+        return refuseShortcut("the bundle name is too long for a file name");
 
     qDebug().noquote() << "lpszPathObj=" << quoted(QString::fromLatin1(browserProgram));
     qDebug().noquote() << "lpszPathLink=" << quoted(desktop);
@@ -373,7 +440,7 @@ bool makeBundleShortcut(const wchar_t *lpszPathArg, const wchar_t *lpszPathIcon,
                           &why))
         return notMade(why.what);
 
-    if (!putInPlace(root, bundle))
+    if (!putInPlace(root, bundle, bundleName))
         return false;
     // Moved: nothing is left to remove.
     staged.setAutoRemove(false);

@@ -1,5 +1,6 @@
 #include "platform/shortcut_windows.h"
 
+#include "platform/shelllink.h"
 #include "platform/wholefile.h"
 #include "platform/windowspath.h"
 #include "protocol/cameravalues.h"
@@ -38,6 +39,11 @@ bool isLinkOnDesktop(const QString &link, const QString &desktop)
     return slash >= 0 && path.left(slash) == localPath(desktop)
            && name.endsWith(QLatin1String(".lnk")) && cameraValues::isFileNamePart(name);
 }
+
+// What the files the maker leaves begin with. A file at one of their
+// names that does not is the user's: it stays, and that part is not made.
+const QByteArray bookmarkStart = "[InternetShortcut]";
+const QByteArray iconStart("\0\0\1\0", 4);
 
 // A part of the shortcut that is not there, and why.
 bool missing(const QString &what)
@@ -93,7 +99,8 @@ bool makeLinkShortcut(const wchar_t *lpszPathObj, const wchar_t *lpszPathLink,
     qDebug() << "link file content:" << bookmarkText;
     // As on Windows, a missing Favorites folder is not made.
     wholeFile::failure why;
-    if (!wholeFile::write(localPath(bookmarkPath), bookmarkText.toUtf8(), &why)) {
+    if (!wholeFile::write(localPath(bookmarkPath), bookmarkText.toUtf8(), &why,
+                          wholeFile::mode::plain, bookmarkStart)) {
         if (!why.opened)
             qDebug() << "failed to open this file.";
         whole = missing(why.what);
@@ -121,7 +128,7 @@ bool makeLinkShortcut(const wchar_t *lpszPathObj, const wchar_t *lpszPathLink,
     if (!QFileInfo(localPath(*iconSource)).isFile())
         qDebug().noquote() << QStringLiteral("createShortcut: no icon at %1 to copy.")
                                   .arg(QLatin1Char('"') + *iconSource + QLatin1Char('"'));
-    else if (!wholeFile::copy(localPath(*iconSource), iconCopy, &why))
+    else if (!wholeFile::copy(localPath(*iconSource), iconCopy, &why, iconStart))
         whole = missing(why.what);
     std::array<wchar_t, shortcutBufferSize> iconBuffer{};
     iconPath.toWCharArray(iconBuffer.data());
@@ -133,6 +140,10 @@ bool makeLinkShortcut(const wchar_t *lpszPathObj, const wchar_t *lpszPathLink,
         auto *persistFile = static_cast<comShell::persistFileFace *>(object);
         if (!linkSet)
             whole = missing(QStringLiteral("the shell link was not set up; no desktop link"));
+        else if (!wholeFile::replaceable(localPath(*link), shellLink::start()))
+            whole = missing(QStringLiteral("\"%1\" is not a file the program made; it is left "
+                                           "as it is; no desktop link")
+                                .arg(*link));
         else if (failed(persistFile->Save(lpszPathLink, true)))
             whole = missing(QStringLiteral("cannot save the desktop link \"%1\"")
                                 .arg(QString::fromWCharArray(lpszPathLink)));

@@ -10,6 +10,8 @@
 #include <cstring>
 
 #ifdef Q_OS_UNIX
+#include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 #endif
 #ifdef Q_OS_WIN
@@ -22,6 +24,36 @@ namespace {
 
 const char tag[] = ".camguide-";
 constexpr int randomLength = 6;  // QTemporaryFile's XXXXXX
+
+renameWatcher watcher;
+
+std::optional<QString> watched(const QString &from, const QString &to)
+{
+    return watcher ? watcher(from, to) : std::nullopt;
+}
+
+// A name's length as the file system counts it; UTF-8 is never shorter
+// than the UTF-16 units Windows counts.
+qsizetype nameBytes(const QString &name)
+{
+#ifdef Q_OS_WIN
+    return name.toUtf8().size();
+#else
+    return QFile::encodeName(name).size();
+#endif
+}
+
+// What the names on their way to path begin with, before the random part:
+// the name is cut, a character at a time, until the whole fits.
+QString besidePrefix(const QString &fileName)
+{
+    const QString start = QStringLiteral(".");
+    const QString end = QLatin1String(tag);
+    QString part = fileName;
+    while (!part.isEmpty() && nameBytes(start + part + end) + randomLength > nameLimit)
+        part.chop(part.size() > 1 && part.back().isLowSurrogate() ? 2 : 1);
+    return start + part + end;
+}
 
 QString quoted(const QString &s)
 {
@@ -48,8 +80,13 @@ bool sync(QFile &file)
 
 // Writes through `fill` into a new file beside path and renames it over
 // path; `fill` returns false with its own reason when it cannot.
-template <class Fill> bool writeWith(const QString &path, failure *why, mode m, Fill fill)
+template <class Fill>
+bool writeWith(const QString &path, failure *why, mode m, const QByteArray &start, Fill fill)
 {
+    if (!replaceable(path, start))
+        return fail(why, true,
+                    QStringLiteral("%1 is not a file the program made; it is left as it is")
+                        .arg(quoted(path)));
     removeLeftovers(path);
     QTemporaryFile file(besideTemplate(path));
     if (!file.open())
@@ -79,6 +116,10 @@ template <class Fill> bool writeWith(const QString &path, failure *why, mode m, 
 
 bool renameOver(const QString &from, const QString &to, QString *reason)
 {
+    if (const std::optional<QString> refused = watched(from, to)) {
+        *reason = *refused;
+        return false;
+    }
 #ifdef Q_OS_WIN
     // Windows' rename() refuses a name that exists; this move replaces it
     // (a link there as a link) in one step.
@@ -96,6 +137,56 @@ bool renameOver(const QString &from, const QString &to, QString *reason)
 #endif
 }
 
+bool renameNew(const QString &from, const QString &to, QString *reason)
+{
+    if (const std::optional<QString> refused = watched(from, to)) {
+        *reason = *refused;
+        return false;
+    }
+#ifdef Q_OS_WIN
+    // Without MOVEFILE_REPLACE_EXISTING the move refuses a name that exists.
+    if (::MoveFileExW(reinterpret_cast<const wchar_t *>(QDir::toNativeSeparators(from).utf16()),
+                      reinterpret_cast<const wchar_t *>(QDir::toNativeSeparators(to).utf16()),
+                      MOVEFILE_WRITE_THROUGH))
+        return true;
+    *reason = QStringLiteral("system error %1").arg(::GetLastError());
+    return false;
+#else
+    const QByteArray source = QFile::encodeName(from);
+    const QByteArray target = QFile::encodeName(to);
+#if defined(Q_OS_MACOS)
+    if (::renamex_np(source.constData(), target.constData(), RENAME_EXCL) == 0)
+        return true;
+#elif defined(Q_OS_LINUX)
+    if (::renameat2(AT_FDCWD, source.constData(), AT_FDCWD, target.constData(), RENAME_NOREPLACE)
+        == 0)
+        return true;
+#else
+    errno = EINVAL;
+#endif
+    // A file system without the exclusive move: looked at just before.
+    if (errno == EINVAL || errno == ENOSYS) {
+        struct stat there;
+        if (::lstat(target.constData(), &there) == 0)
+            errno = EEXIST;
+        else if (std::rename(source.constData(), target.constData()) == 0)
+            return true;
+    }
+    *reason = QString::fromLocal8Bit(std::strerror(errno));
+    return false;
+#endif
+}
+
+void setRenameWatcher(renameWatcher w)
+{
+    watcher = std::move(w);
+}
+
+bool nameFits(const QString &path)
+{
+    return nameBytes(QFileInfo(path).fileName()) <= nameLimit;
+}
+
 // As a file made by the user's own tools; the launcher executable for
 // everyone, as "chmod +x" makes it.
 QFile::Permissions permissions(mode m)
@@ -110,24 +201,35 @@ QFile::Permissions permissions(mode m)
 QString besideTemplate(const QString &path)
 {
     const QFileInfo info(path);
-    return info.path() + QStringLiteral("/.") + info.fileName() + QLatin1String(tag)
+    return info.path() + QLatin1Char('/') + besidePrefix(info.fileName())
            + QString(randomLength, QLatin1Char('X'));
 }
 
-bool write(const QString &path, const QByteArray &bytes, failure *why, mode m)
+bool replaceable(const QString &path, const QByteArray &start)
 {
-    return writeWith(path, why, m, [&bytes](QFile &file, QString *) {
+    const QFileInfo at(path);
+    if (at.isSymLink() || !at.exists() || start.isEmpty())
+        return true;
+    // Only a regular file is opened: a pipe would wait for a writer.
+    QFile file(path);
+    return at.isFile() && file.open(QIODevice::ReadOnly) && file.read(start.size()) == start;
+}
+
+bool write(const QString &path, const QByteArray &bytes, failure *why, mode m,
+           const QByteArray &start)
+{
+    return writeWith(path, why, m, start, [&bytes](QFile &file, QString *) {
         return file.write(bytes) == bytes.size();
     });
 }
 
-bool copy(const QString &from, const QString &to, failure *why)
+bool copy(const QString &from, const QString &to, failure *why, const QByteArray &start)
 {
     // A pipe or a device would block or never end.
     QFile source(from);
     if (!QFileInfo(from).isFile() || !source.open(QIODevice::ReadOnly))
         return fail(why, false, QStringLiteral("cannot read %1").arg(quoted(from)));
-    return writeWith(to, why, mode::plain, [&source, &from](QFile &file, QString *reason) {
+    return writeWith(to, why, mode::plain, start, [&source, &from](QFile &file, QString *reason) {
         char piece[64 * 1024];
         for (;;) {
             const qint64 n = source.read(piece, sizeof piece);
@@ -146,7 +248,7 @@ bool copy(const QString &from, const QString &to, failure *why)
 void removeLeftovers(const QString &path)
 {
     const QFileInfo info(path);
-    const QString prefix = QLatin1Char('.') + info.fileName() + QLatin1String(tag);
+    const QString prefix = besidePrefix(info.fileName());
     const QFileInfoList entries = QDir(info.path())
                                       .entryInfoList(QDir::Files | QDir::Dirs | QDir::Hidden
                                                      | QDir::System | QDir::NoDotAndDotDot);

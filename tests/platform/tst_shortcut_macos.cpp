@@ -3,6 +3,7 @@
 // against a stand-in "open", and camera values that must not get through.
 #include "platform/shortcut.h"
 #include "platform/shortcut_macos.h"
+#include "platform/wholefile.h"
 #include "tests/support/filesizelimit.h"
 #include "tests/support/languagetokens.h"
 #include "tests/support/logcapture.h"
@@ -20,6 +21,8 @@
 #include <QtTest>
 
 #include <array>
+
+#include <unistd.h>
 
 namespace {
 
@@ -89,6 +92,85 @@ QStringList dictionary(const QByteArray &xml)
         items << QStringLiteral("error: ") + reader.errorString();
     return items;
 }
+
+// Every entry below root as it is on the disk: a file's mode and bytes, a
+// folder's mode, a link's target. A pipe is not opened.
+QMap<QString, QByteArray> snapshot(const QString &root)
+{
+    QMap<QString, QByteArray> entries;
+    QDirIterator it(root, QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System,
+                    QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        it.next();
+        const QFileInfo info = it.fileInfo();
+        const QByteArray mode = QByteArray::number(int(info.permissions()), 16) + ' ';
+        QByteArray value;
+        if (info.isSymLink())
+            value = "link " + info.symLinkTarget().toUtf8();
+        else if (info.isDir())
+            value = "folder " + mode;
+        else if (info.isFile())
+            value = "file " + mode + readAll(info.filePath());
+        else
+            value = "other " + mode;
+        entries.insert(QDir(root).relativeFilePath(info.filePath()), value);
+    }
+    return entries;
+}
+
+// The entries of a snapshot whose names begin with prefix.
+QMap<QString, QByteArray> below(const QMap<QString, QByteArray> &entries, const QString &prefix)
+{
+    QMap<QString, QByteArray> part;
+    for (auto it = entries.begin(); it != entries.end(); ++it) {
+        if (it.key().startsWith(prefix))
+            part.insert(it.key(), it.value());
+    }
+    return part;
+}
+
+bool writeFile(const QString &path, const QByteArray &bytes)
+{
+    QFile f(path);
+    return f.open(QIODevice::WriteOnly) && f.write(bytes) == bytes.size();
+}
+
+// With these arguments the test program makes one bundle and ends with
+// endedExitCode just before the rename whose target ends as given:
+//   --end-before-rename STEP DESKTOP ICON ARGUMENT
+constexpr char endAtArgument[] = "--end-before-rename";
+constexpr int endedExitCode = 9;
+
+int endedRun(const QStringList &arguments)
+{
+    qInstallMessageHandler([](QtMsgType, const QMessageLogContext &, const QString &) {});
+    const QString step = arguments.at(2);
+    testSeams seams;
+    seams.desktopFolder(arguments.at(3));
+    seams.watchRenames([&step](const QString &, const QString &to) -> std::optional<QString> {
+        if (to.endsWith(step))
+            ::_exit(endedExitCode);
+        return std::nullopt;
+    });
+    std::array<std::array<wchar_t, platform::shortcutBufferSize>, 4> b{};
+    QStringLiteral("%windir%\\explorer.exe ").toWCharArray(b[0].data());
+    arguments.at(5).toWCharArray(b[2].data());
+    arguments.at(4).toWCharArray(b[3].data());
+    platform::createShortcut(b[0].data(), b[1].data(), b[2].data(), b[3].data(),
+                             {"10000001", "KSM-271E"});
+    return 0;
+}
+
+// The renames of one Done that makes a bundle over an older one, in their
+// order, each by the end of its target.
+const QStringList renameSteps = {
+    QStringLiteral("/Contents/Resources/icon.tiff"),
+    QStringLiteral("/Contents/Resources/icon.icns"),
+    QStringLiteral("/Contents/MacOS/MyCamera-10000001"),
+    QStringLiteral("/Contents/Info.plist"),
+    QStringLiteral("/older"),
+    QStringLiteral("/MyCamera-10000001.app"),
+};
 
 // What the finishing pages hand over: four zero-filled buffers.
 using argumentBuffers = std::array<std::array<wchar_t, platform::shortcutBufferSize>, 4>;
@@ -257,6 +339,15 @@ private slots:
     void diskFull_data();
     void diskFull();
     void leftoversOfAnEndedRun();
+    void whatStandsAtTheName_data();
+    void whatStandsAtTheName();
+    void renameFails_data();
+    void renameFails();
+    void olderCannotComeBack();
+    void endedHalfWay_data();
+    void endedHalfWay();
+    void longNumber_data();
+    void longNumber();
 
 private:
     bool make(const QString &argument, const QByteArray &deviceNo,
@@ -715,8 +806,8 @@ void tst_shortcut_macos::hostileValues_data()
         << QStringLiteral("\"http://p/?lang=\U0001F600") + QString(2048 - 19, QLatin1Char('a'))
                + QStringLiteral("\"")
         << QStringLiteral("an argument is not ended within its buffer");
-    QTest::newRow("3000-character number")
-        << QByteArray(3000, '1') << model << portalArg << QStringLiteral("cannot make the folder");
+    QTest::newRow("3000-character number") << QByteArray(3000, '1') << model << portalArg
+                                           << QStringLiteral("too long for a file name");
 }
 
 // Nothing is written anywhere, no tool runs, and the log says why.
@@ -1039,5 +1130,324 @@ void tst_shortcut_macos::leftoversOfAnEndedRun()
     QCOMPARE(readAll(victim + QStringLiteral("/Contents/Info.plist")), QByteArray("keep"));
 }
 
-QTEST_GUILESS_MAIN(tst_shortcut_macos)
+// ------------------------------------------- what the program did not make
+
+// Only a link, or an older bundle holding nothing but the program's own
+// files, is replaced. Anything else at the bundle's name stays byte for
+// byte: no bundle, nothing left beside it, and the log says why.
+void tst_shortcut_macos::whatStandsAtTheName_data()
+{
+    QTest::addColumn<QString>("what");
+    QTest::addColumn<bool>("replaced");
+    QTest::addColumn<QString>("why");
+    const QString foreign = QStringLiteral("holds what the program did not make");
+    QTest::newRow("a file of the user's")
+        << "file" << false << "is a file the program did not make";
+    QTest::newRow("a folder of the user's") << "folder" << false << foreign;
+    QTest::newRow("older bundle with a file of the user's") << "older+file" << false << foreign;
+    QTest::newRow("older bundle with a file in Profile") << "older+profile" << false << foreign;
+    QTest::newRow("older bundle with a hidden file") << "older+hidden" << false << foreign;
+    QTest::newRow("older bundle with another launcher") << "older+launcher" << false << foreign;
+    QTest::newRow("older bundle, a folder at Info.plist")
+        << "older+plistfolder" << false << foreign;
+    QTest::newRow("older bundle with a named pipe") << "older+pipe" << false << foreign;
+    // Root empties any folder; anyone else, only a writable one.
+    QTest::newRow("older bundle with a read-only folder")
+        << "older+readonly" << (::geteuid() == 0) << "holds a folder that cannot be emptied";
+    QTest::newRow("an empty folder") << "empty" << true << QString();
+    QTest::newRow("older bundle") << "older" << true << QString();
+    QTest::newRow("older bundle without its icon") << "older-icon" << true << QString();
+    QTest::newRow("older bundle with a link at its Resources") << "older+link" << true << QString();
+}
+
+void tst_shortcut_macos::whatStandsAtTheName()
+{
+    QFETCH(QString, what);
+    QFETCH(bool, replaced);
+    QFETCH(QString, why);
+    const QString bundle = bundleOf(QStringLiteral("MyCamera-10000001"));
+    const QString contents = bundle + QStringLiteral("/Contents/");
+    // The user's own files, outside the desktop, that a link may point at.
+    const QString mine = root->filePath(QStringLiteral("mine"));
+    QVERIFY(QDir().mkpath(mine + QStringLiteral("/deep")));
+    QVERIFY(writeFile(mine + QStringLiteral("/deep/photo.jpg"), QByteArray("\xff\xd8 photo", 8)));
+    if (what.startsWith(QLatin1String("older")))
+        QVERIFY(make(portalArg, "10000001"));
+    if (what == QLatin1String("file")) {
+        QVERIFY(writeFile(bundle, "notes of mine\r\n"));
+    } else if (what == QLatin1String("folder")) {
+        QVERIFY(QDir().mkpath(bundle + QStringLiteral("/Contents/MacOS")));
+        QVERIFY(writeFile(bundle + QStringLiteral("/letter.txt"), "dear"));
+        QVERIFY(writeFile(bundle + QStringLiteral("/Contents/Info.plist"), "mine"));
+    } else if (what == QLatin1String("empty")) {
+        QVERIFY(QDir().mkpath(bundle));
+    } else if (what == QLatin1String("older+file")) {
+        QVERIFY(writeFile(contents + QStringLiteral("Resources/notes.txt"), "mine"));
+    } else if (what == QLatin1String("older+profile")) {
+        QVERIFY(writeFile(contents + QStringLiteral("Profile/settings"), "mine"));
+    } else if (what == QLatin1String("older+hidden")) {
+        QVERIFY(writeFile(contents + QStringLiteral(".hidden"), "mine"));
+    } else if (what == QLatin1String("older+launcher")) {
+        QVERIFY(writeFile(contents + QStringLiteral("MacOS/MyCamera-2"), "#!/bin/sh\n"));
+    } else if (what == QLatin1String("older+plistfolder")) {
+        QVERIFY(QFile::remove(contents + QStringLiteral("Info.plist")));
+        QVERIFY(QDir().mkpath(contents + QStringLiteral("Info.plist")));
+        QVERIFY(writeFile(contents + QStringLiteral("Info.plist/mine"), "mine"));
+    } else if (what == QLatin1String("older+pipe")) {
+        QVERIFY(makePipe(contents + QStringLiteral("Resources/fifo")));
+    } else if (what == QLatin1String("older+readonly")) {
+        QVERIFY(QFile::setPermissions(contents + QStringLiteral("MacOS"),
+                                      QFile::ReadOwner | QFile::ExeOwner | QFile::ReadGroup
+                                          | QFile::ExeGroup));
+    } else if (what == QLatin1String("older-icon")) {
+        QVERIFY(QFile::remove(contents + QStringLiteral("Resources/icon.tiff")));
+        QVERIFY(QFile::remove(contents + QStringLiteral("Resources/icon.icns")));
+    } else if (what == QLatin1String("older+link")) {
+        QVERIFY(QDir(contents + QStringLiteral("Resources")).removeRecursively());
+        QVERIFY(QFile::link(mine, contents + QStringLiteral("Resources")));
+    }
+    const QMap<QString, QByteArray> before = snapshot(root->path());
+
+    const QString newer = QStringLiteral("\"https://portal.example/?skyvue_no=10000001&lang=de\"");
+    logCapture log;
+    bool made = false;
+    {
+        pipeRescue rescue({contents + QStringLiteral("Resources/fifo")});
+        made = make(newer, "10000001");
+        QVERIFY2(!rescue.wasNeeded(), "a pipe in the bundle was opened");
+    }
+    const QMap<QString, QByteArray> after = snapshot(root->path());
+    // Put back, so that the folder can go.
+    QFile::setPermissions(contents + QStringLiteral("MacOS"),
+                          wholeFile::permissions(wholeFile::mode::executable));
+    QCOMPARE(made, replaced);
+    if (!replaced) {
+        QCOMPARE(after, before);
+        QVERIFY2(log.text().contains(quoted(bundle) + QLatin1Char(' ') + why
+                                     + QStringLiteral(", left as it is; no shortcut.")),
+                 qPrintable(log.text()));
+        // What the user keeps there is not named in the log.
+        QVERIFY(!log.text().contains(QLatin1String("notes")));
+        return;
+    }
+    QCOMPARE(readAll(contents + QStringLiteral("MacOS/MyCamera-10000001")),
+             "#!/bin/sh\nexec open " + newer.toUtf8() + "&\n");
+    QCOMPARE(QDir(desktop).entryList(QDir::AllEntries | QDir::Hidden | QDir::System
+                                     | QDir::NoDotAndDotDot),
+             QStringList({"MyCamera-10000001.app"}));
+    QCOMPARE(below(after, QStringLiteral("mine")), below(before, QStringLiteral("mine")));
+    QVERIFY(!QFileInfo(contents + QStringLiteral("Resources")).isSymLink());
+}
+
+// A rename that fails at any step: no bundle, the older one as it was,
+// nothing left beside it, and the log names the step and the reason.
+void tst_shortcut_macos::renameFails_data()
+{
+    QTest::addColumn<QString>("step");
+    QTest::addColumn<bool>("older");
+    QTest::addColumn<QString>("logged");
+    const QStringList logs = {
+        "sips: cannot put", "tiff2icns: cannot put", "cannot put",
+        "cannot put",       "cannot move the older", "cannot put",
+    };
+    for (int i = 0; i < renameSteps.size(); ++i) {
+        QTest::addRow("%s", qPrintable(renameSteps.at(i).mid(1)))
+            << renameSteps.at(i) << true << logs.at(i);
+        if (renameSteps.at(i) != QLatin1String("/older"))
+            QTest::addRow("%s, no older bundle", qPrintable(renameSteps.at(i).mid(1)))
+                << renameSteps.at(i) << false << logs.at(i);
+    }
+}
+
+void tst_shortcut_macos::renameFails()
+{
+    QFETCH(QString, step);
+    QFETCH(bool, older);
+    QFETCH(QString, logged);
+    if (older)
+        QVERIFY(make(portalArg, "10000001"));
+    const QMap<QString, QByteArray> before = snapshot(root->path());
+    int failed = 0;
+    seams->watchRenames([&](const QString &, const QString &to) -> std::optional<QString> {
+        if (failed || !to.endsWith(step))
+            return std::nullopt;
+        ++failed;
+        return QStringLiteral("Input/output error");
+    });
+    const QString newer = QStringLiteral("\"https://portal.example/?skyvue_no=10000001&lang=de\"");
+    logCapture log;
+    QVERIFY(!make(newer, "10000001"));
+    QCOMPARE(failed, 1);
+    QCOMPARE(snapshot(root->path()), before);
+    QVERIFY2(log.text().contains(logged)
+                 && log.text().contains(QLatin1String("(Input/output error)"))
+                 && log.text().contains(QLatin1String("no shortcut.")),
+             qPrintable(log.text()));
+}
+
+// The new bundle cannot go in and the older one cannot go back: the older
+// one is kept whole where it was moved, and the log says where; the next
+// run makes the bundle.
+void tst_shortcut_macos::olderCannotComeBack()
+{
+    QVERIFY(make(portalArg, "10000001"));
+    const QString bundle = bundleOf(QStringLiteral("MyCamera-10000001"));
+    const QMap<QString, QByteArray> older = snapshot(bundle);
+    seams->watchRenames([&](const QString &, const QString &to) -> std::optional<QString> {
+        if (to == bundle)
+            return QStringLiteral("Input/output error");
+        return std::nullopt;
+    });
+    logCapture log;
+    const QString newer = QStringLiteral("\"https://portal.example/?skyvue_no=10000001&lang=de\"");
+    QVERIFY(!make(newer, "10000001"));
+    const QStringList left = QDir(desktop).entryList(QDir::AllEntries | QDir::Hidden | QDir::System
+                                                     | QDir::NoDotAndDotDot);
+    QCOMPARE(left.size(), 1);
+    QVERIFY(left.first().startsWith(QLatin1String(".MyCamera-10000001.app.camguide-")));
+    const QString kept = desktop + QLatin1Char('/') + left.first() + QStringLiteral("/older");
+    QCOMPARE(snapshot(kept), older);
+    QVERIFY2(log.text().contains(
+                 QStringLiteral("the older %1 stays at %2").arg(quoted(bundle), quoted(kept))),
+             qPrintable(log.text()));
+
+    seams->watchRenames({});
+    QVERIFY(make(newer, "10000001"));
+    QCOMPARE(QDir(desktop).entryList(QDir::AllEntries | QDir::Hidden | QDir::System
+                                     | QDir::NoDotAndDotDot),
+             QStringList({"MyCamera-10000001.app"}));
+}
+
+// The program killed just before each rename, as a run of its own: the
+// desktop holds the older bundle or none, the user's files beside it and
+// at the bundle's name stay byte for byte, and the next run leaves only
+// the bundle (or, with the user's folder at its name, nothing new).
+void tst_shortcut_macos::endedHalfWay_data()
+{
+    QTest::addColumn<QString>("step");
+    QTest::addColumn<QString>("atTheName");  // older, folder (the user's) or none
+    QTest::addColumn<bool>("reached");
+    for (const QString &step : renameSteps) {
+        for (const char *at : {"older", "folder", "none"}) {
+            // Nothing is moved aside unless it is an older bundle; and the
+            // user's folder stops the run before anything is moved.
+            const bool reached = (step != QLatin1String("/older") || qstrcmp(at, "older") == 0)
+                                 && (step != renameSteps.last() || qstrcmp(at, "folder") != 0);
+            QTest::addRow("%s, %s", qPrintable(step.mid(1)), at)
+                << step << QString::fromLatin1(at) << reached;
+        }
+    }
+}
+
+void tst_shortcut_macos::endedHalfWay()
+{
+    QFETCH(QString, step);
+    QFETCH(QString, atTheName);
+    QFETCH(bool, reached);
+    const QString bundle = bundleOf(QStringLiteral("MyCamera-10000001"));
+    QVERIFY(writeFile(desktop + QStringLiteral("/notes.txt"), "the user's own\n"));
+    if (atTheName == QLatin1String("older")) {
+        QVERIFY(make(portalArg, "10000001"));
+    } else if (atTheName == QLatin1String("folder")) {
+        QVERIFY(QDir().mkpath(bundle + QStringLiteral("/Contents/Resources")));
+        QVERIFY(writeFile(bundle + QStringLiteral("/Contents/Resources/notes.txt"), "mine"));
+    }
+    const QMap<QString, QByteArray> before = snapshot(desktop);
+    const QString newer = QStringLiteral("\"https://portal.example/?skyvue_no=10000001&lang=de\"");
+
+    // A program of its own, as a fresh process: ended where a kill would.
+    QProcess child;
+    child.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    child.start(QCoreApplication::applicationFilePath(),
+                {QString::fromLatin1(endAtArgument), step, desktop, icon, newer});
+    QVERIFY2(child.waitForStarted(5000), qPrintable(child.errorString()));
+    if (!child.waitForFinished(30000)) {
+        child.kill();
+        child.waitForFinished(2000);
+        QFAIL("the run did not end");
+    }
+    QCOMPARE(child.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(child.exitCode(), reached ? endedExitCode : 0);
+
+    // As the killed run left it: what was visible is as it was, or the
+    // older bundle is gone aside when the new one was about to go in.
+    const QMap<QString, QByteArray> killed = snapshot(desktop);
+    QMap<QString, QByteArray> visible;
+    for (auto it = killed.begin(); it != killed.end(); ++it) {
+        if (!it.key().startsWith(QLatin1Char('.')))
+            visible.insert(it.key(), it.value());
+    }
+    if (!reached && atTheName == QLatin1String("none"))
+        QVERIFY(visible.contains(QStringLiteral("MyCamera-10000001.app/Contents/Info.plist")));
+    else if (step == renameSteps.last() && atTheName == QLatin1String("older"))
+        QCOMPARE(visible, below(before, QStringLiteral("notes.txt")));
+    else
+        QCOMPARE(visible, before);
+
+    logCapture log;
+    QCOMPARE(make(newer, "10000001"), atTheName != QLatin1String("folder"));
+    const QMap<QString, QByteArray> after = snapshot(desktop);
+    QCOMPARE(below(after, QStringLiteral("notes.txt")), below(before, QStringLiteral("notes.txt")));
+    if (atTheName == QLatin1String("folder")) {
+        QCOMPARE(after, before);
+        return;
+    }
+    QCOMPARE(QDir(desktop).entryList(QDir::AllEntries | QDir::Hidden | QDir::System
+                                     | QDir::NoDotAndDotDot),
+             QStringList({"MyCamera-10000001.app", "notes.txt"}));
+    QCOMPARE(readAll(bundle + QStringLiteral("/Contents/MacOS/MyCamera-10000001")),
+             "#!/bin/sh\nexec open " + newer.toUtf8() + "&\n");
+}
+
+// A number as long as a bundle's name can be: every name on the way to it
+// fits too. One character more is refused before anything is written.
+void tst_shortcut_macos::longNumber_data()
+{
+    QTest::addColumn<QByteArray>("deviceNo");
+    QTest::addColumn<bool>("made");
+    // "MyCamera-" and ".app" leave 242 bytes of 255 for the number.
+    QTest::newRow("226 characters") << QByteArray(226, '7') << true;
+    QTest::newRow("242 characters") << QByteArray(242, '7') << true;
+    QTest::newRow("243 characters") << QByteArray(243, '7') << false;
+    QTest::newRow("121 two-byte characters") << QString(121, QChar(0xe9)).toUtf8() << true;
+    QTest::newRow("122 two-byte characters") << QString(122, QChar(0xe9)).toUtf8() << false;
+}
+
+void tst_shortcut_macos::longNumber()
+{
+    QFETCH(QByteArray, deviceNo);
+    QFETCH(bool, made);
+    const QString name = QStringLiteral("MyCamera-") + QString::fromUtf8(deviceNo);
+    // A run ended half-way before, under the cut name of its time.
+    const QString half = wholeFile::besideTemplate(bundleOf(name))
+                             .replace(QLatin1String("XXXXXX"), QLatin1String("Ab12Cd"));
+    if (made)
+        QVERIFY(QDir().mkpath(half + QStringLiteral("/Contents")));
+    logCapture log;
+    QCOMPARE(make(portalArg, deviceNo), made);
+    if (!made) {
+        QCOMPARE(tree(desktop), QStringList());
+        QVERIFY2(log.text().contains(
+                     QLatin1String("the bundle name is too long for a file name; no shortcut.")),
+                 qPrintable(log.text()));
+        return;
+    }
+    QCOMPARE(QDir(desktop).entryList(QDir::AllEntries | QDir::Hidden | QDir::System
+                                     | QDir::NoDotAndDotDot),
+             QStringList({name + QStringLiteral(".app")}));
+    QCOMPARE(readAll(bundleOf(name) + QStringLiteral("/Contents/MacOS/") + name),
+             "#!/bin/sh\nexec open " + portalArg.toUtf8() + "&\n");
+    QVERIFY(QFileInfo(bundleOf(name) + QStringLiteral("/Contents/Resources/icon.icns")).size() > 0);
+}
+
+int main(int argc, char **argv)
+{
+    QCoreApplication app(argc, argv);
+    const QStringList arguments = app.arguments();
+    if (arguments.size() == 6 && arguments.at(1) == QLatin1String(endAtArgument))
+        return endedRun(arguments);
+    tst_shortcut_macos test;
+    QTEST_SET_MAIN_SOURCE_PATH
+    return QTest::qExec(&test, argc, argv);
+}
 #include "tst_shortcut_macos.moc"

@@ -23,6 +23,7 @@
 // socket there, until the seams go.
 
 #include "platform/shortcut.h"
+#include "platform/wholefile.h"
 #if __has_include("platform/shortcut_macos.h")
 #include "platform/shortcut_macos.h"
 #define CAMGUIDE_TESTSEAMS_IMAGE_TOOLS 1
@@ -144,6 +145,12 @@ public:
     {
         platform::setPicturesFolder(folder);
     }
+    // Each rename of a file the program leaves, before it is made; a
+    // reason returned fails it as the system would.
+    void watchRenames(wholeFile::renameWatcher watcher)
+    {
+        wholeFile::setRenameWatcher(std::move(watcher));
+    }
 #ifdef CAMGUIDE_TESTSEAMS_IMAGE_TOOLS
     void watchImageTools(platform::imageToolWatcher watcher)
     {
@@ -179,6 +186,7 @@ private:
         platform::setShortcutMaker({});
         platform::setDesktopFolder(std::nullopt);
         platform::setPicturesFolder(std::nullopt);
+        wholeFile::setRenameWatcher({});
 #ifdef CAMGUIDE_TESTSEAMS_IMAGE_TOOLS
         platform::setImageToolWatcher({});
 #endif
