@@ -114,46 +114,12 @@ bool writeWith(const QString &path, failure *why, mode m, const QByteArray &star
 
 }  // namespace
 
-bool renameOver(const QString &from, const QString &to, QString *reason)
-{
-    if (const std::optional<QString> refused = watched(from, to)) {
-        *reason = *refused;
-        return false;
-    }
-#ifdef Q_OS_WIN
-    // Windows' rename() refuses a name that exists; this move replaces it
-    // (a link there as a link) in one step.
-    if (::MoveFileExW(reinterpret_cast<const wchar_t *>(QDir::toNativeSeparators(from).utf16()),
-                      reinterpret_cast<const wchar_t *>(QDir::toNativeSeparators(to).utf16()),
-                      MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH))
-        return true;
-    *reason = QStringLiteral("system error %1").arg(::GetLastError());
-    return false;
-#else
-    if (std::rename(QFile::encodeName(from).constData(), QFile::encodeName(to).constData()) == 0)
-        return true;
-    *reason = QString::fromLocal8Bit(std::strerror(errno));
-    return false;
-#endif
-}
+namespace {
 
-bool renameNew(const QString &from, const QString &to, QString *reason)
+#ifndef Q_OS_WIN
+// rename(2) that fails with EEXIST where anything stands at target.
+bool renameExclusive(const QByteArray &source, const QByteArray &target)
 {
-    if (const std::optional<QString> refused = watched(from, to)) {
-        *reason = *refused;
-        return false;
-    }
-#ifdef Q_OS_WIN
-    // Without MOVEFILE_REPLACE_EXISTING the move refuses a name that exists.
-    if (::MoveFileExW(reinterpret_cast<const wchar_t *>(QDir::toNativeSeparators(from).utf16()),
-                      reinterpret_cast<const wchar_t *>(QDir::toNativeSeparators(to).utf16()),
-                      MOVEFILE_WRITE_THROUGH))
-        return true;
-    *reason = QStringLiteral("system error %1").arg(::GetLastError());
-    return false;
-#else
-    const QByteArray source = QFile::encodeName(from);
-    const QByteArray target = QFile::encodeName(to);
 #if defined(Q_OS_MACOS)
     if (::renamex_np(source.constData(), target.constData(), RENAME_EXCL) == 0)
         return true;
@@ -164,17 +130,57 @@ bool renameNew(const QString &from, const QString &to, QString *reason)
 #else
     errno = EINVAL;
 #endif
+    if (errno != EINVAL && errno != ENOSYS)
+        return false;
     // A file system without the exclusive move: looked at just before.
-    if (errno == EINVAL || errno == ENOSYS) {
-        struct stat there;
-        if (::lstat(target.constData(), &there) == 0)
-            errno = EEXIST;
-        else if (std::rename(source.constData(), target.constData()) == 0)
-            return true;
+    struct stat there;
+    if (::lstat(target.constData(), &there) == 0) {
+        errno = EEXIST;
+        return false;
     }
+    return std::rename(source.constData(), target.constData()) == 0;
+}
+#endif
+
+bool move(const QString &from, const QString &to, QString *reason, bool replace)
+{
+    if (const std::optional<QString> refused = watched(from, to)) {
+        *reason = *refused;
+        return false;
+    }
+#ifdef Q_OS_WIN
+    // Windows' rename() refuses a name that exists; this move replaces it
+    // (a link there as a link) in one step, or refuses it too.
+    DWORD flags = MOVEFILE_WRITE_THROUGH;
+    if (replace)
+        flags |= MOVEFILE_REPLACE_EXISTING;
+    if (::MoveFileExW(reinterpret_cast<const wchar_t *>(QDir::toNativeSeparators(from).utf16()),
+                      reinterpret_cast<const wchar_t *>(QDir::toNativeSeparators(to).utf16()),
+                      flags))
+        return true;
+    *reason = QStringLiteral("system error %1").arg(::GetLastError());
+    return false;
+#else
+    const QByteArray source = QFile::encodeName(from);
+    const QByteArray target = QFile::encodeName(to);
+    if (replace ? std::rename(source.constData(), target.constData()) == 0
+                : renameExclusive(source, target))
+        return true;
     *reason = QString::fromLocal8Bit(std::strerror(errno));
     return false;
 #endif
+}
+
+}  // namespace
+
+bool renameOver(const QString &from, const QString &to, QString *reason)
+{
+    return move(from, to, reason, true);
+}
+
+bool renameNew(const QString &from, const QString &to, QString *reason)
+{
+    return move(from, to, reason, false);
 }
 
 void setRenameWatcher(renameWatcher w)

@@ -32,6 +32,7 @@
 #include <QNetworkReply>
 #include <QPushButton>
 #include <QSignalSpy>
+#include <QTemporaryDir>
 #include <QTimer>
 #include <QtTest>
 
@@ -314,7 +315,8 @@ void tst_finishpages::shortcutNotMade_data()
     QTest::addColumn<int>("page");
     QTest::addColumn<QString>("road");
     for (int page : {int(joinPage3Id), int(joinPage4Id), int(joinPageId)}) {
-        for (const char *road : {"made", "not asked for", "maker failed", "values refused"})
+        for (const char *road :
+             {"made", "not asked for", "maker failed", "values refused", "the user's file there"})
             QTest::addRow("page %d, %s", page, road) << page << QString::fromLatin1(road);
     }
 }
@@ -330,13 +332,30 @@ void tst_finishpages::shortcutNotMade()
     makerSucceeds = road != "maker failed";
     if (road == "values refused")
         IPCameraList[0].deviceNo = "../x";
+    // The build's own maker, on a desktop where a file of the user's
+    // stands at the shortcut's name: it stays as it is.
+    QTemporaryDir home;
+    QString usersFile;
+    const QByteArray users = "the user's own\r\n";
+    if (road == "the user's file there") {
+        seams->makeShortcutsWith({});
+        for (const char *folder : {"Desktop", "Favorites", "Pictures"})
+            QVERIFY(QDir(home.path()).mkpath(QString::fromLatin1(folder)));
+        seams->desktopFolder(home.filePath(QStringLiteral("Desktop")));
+        seams->picturesFolder(home.filePath(QStringLiteral("Pictures")));
+        usersFile = home.filePath(QStringLiteral(CAMGUIDE_CONFIGURED_TARGET) == "windows"
+                                      ? QStringLiteral("Desktop/MyCamera(10000001).lnk")
+                                      : QStringLiteral("Desktop/MyCamera-10000001.app"));
+        QFile file(usersFile);
+        QVERIFY(file.open(QIODevice::WriteOnly) && file.write(users) == users.size());
+    }
     auto *veil = w.template control<QLabel>("waitPicLabel");
     bool shownOverWizard = false;
     boxes->onOpen([&](QDialog *) {
         shownOverWizard = w.wizard.isVisible() && veil->isVisible() && urls.opened.isEmpty();
     });
     boxes->answer(0);
-    logCapture quiet;
+    logCapture log;
     const char *doneName = page == joinPage3Id   ? "j3_next_btu"
                            : page == joinPage4Id ? "j4_done_btu"
                                                  : "join_next_btu";
@@ -359,6 +378,14 @@ void tst_finishpages::shortcutNotMade()
     QCOMPARE(box.buttons.size(), 1);
     QCOMPARE(box.buttons.first().caption, QStringLiteral("Done    "));
     QCOMPARE(box.pos, wizardPos + QPoint(120, 250));
+    if (!usersFile.isEmpty()) {
+        QFile file(usersFile);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QCOMPARE(file.readAll(), users);
+        QVERIFY2(log.text().contains(QFileInfo(usersFile).fileName() + QLatin1String("\" is "))
+                     && log.text().contains(QLatin1String("left as it is")),
+                 qPrintable(log.text()));
+    }
 }
 
 // Each value goes into a zero-filled buffer of 2048 wide characters: 2047

@@ -2,6 +2,7 @@
 // asked for: a wrong platform source linked in fails here.
 #include "platform/platform.h"
 #include "platform/shortcut.h"
+#include "platform/wholefile.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -9,6 +10,7 @@
 #include <QFileInfo>
 #include <QProcess>
 #include <QTemporaryDir>
+#include <QTemporaryFile>
 #include <QtTest>
 
 #include <array>
@@ -190,6 +192,98 @@ private slots:
     void shortcutTextWithoutBuffer()
     {
         QCOMPARE(platform::shortcutText(nullptr), std::optional<QString>());
+    }
+
+    // The hidden names on the way to a file fit wherever the file's own
+    // name fits, cut on a character's bound; what a run left under them is
+    // taken away again, and nothing else.
+    void besideNames_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::newRow("short") << QStringLiteral("MyCamera-1.app");
+        QTest::newRow("255 bytes") << QString(255, QLatin1Char('a'));
+        QTest::newRow("255 bytes, three a character") << QString(85, QChar(0x4e2d));
+        QTest::newRow("255 bytes, four a character")
+            << QString(63, QLatin1Char('b')) + QStringLiteral("\U0001F600").repeated(48);
+    }
+
+    void besideNames()
+    {
+        QFETCH(QString, name);
+        QTemporaryDir dir;
+        QVERIFY(dir.isValid());
+        const QString path = dir.filePath(name);
+        QVERIFY(wholeFile::nameFits(path));
+        const QString templ = wholeFile::besideTemplate(path);
+        QCOMPARE(QFileInfo(templ).path(), dir.path());
+        QTemporaryFile left(templ);
+        QVERIFY2(left.open(), qPrintable(left.errorString()));
+        left.setAutoRemove(false);
+        const QString leftName = QFileInfo(left.fileName()).fileName();
+        QVERIFY(QFile::encodeName(leftName).size() <= wholeFile::nameLimit);
+        QCOMPARE(QFile::decodeName(QFile::encodeName(leftName)), leftName);
+        QVERIFY(leftName.startsWith(QLatin1Char('.') + name.left(1)));
+        // The user's: a name of the same length that is not one of ours.
+        const QString users = dir.filePath(
+            QString(leftName).replace(QLatin1String(".camguide-"), QLatin1String(".camguidE-")));
+        QFile keep(users);
+        QVERIFY(keep.open(QIODevice::WriteOnly) && keep.write("mine") == 4);
+        keep.close();
+        wholeFile::removeLeftovers(path);
+        QVERIFY(!QFileInfo::exists(left.fileName()));
+        wholeFile::failure why;
+        QVERIFY2(wholeFile::write(path, "new", &why), qPrintable(why.what));
+        QStringList expected = {name, QFileInfo(users).fileName()};
+        expected.sort();
+        QCOMPARE(QDir(dir.path())
+                     .entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot, QDir::Name),
+                 expected);
+    }
+
+    // The move into a new name never replaces what is there, a link
+    // pointing nowhere included; both sides stay as they were.
+    void renameNew_data()
+    {
+        QTest::addColumn<QString>("there");  // none, file, folder, link
+        QTest::newRow("nothing") << "none";
+        QTest::newRow("a file") << "file";
+        QTest::newRow("an empty folder") << "folder";
+        QTest::newRow("a link pointing nowhere") << "link";
+    }
+
+    void renameNew()
+    {
+        QFETCH(QString, there);
+        QTemporaryDir dir;
+        QVERIFY(dir.isValid());
+        const QString from = dir.filePath(QStringLiteral("from"));
+        const QString to = dir.filePath(QStringLiteral("to"));
+        QVERIFY(QDir().mkpath(from + QStringLiteral("/inner")));
+        if (there == QLatin1String("file")) {
+            QFile f(to);
+            QVERIFY(f.open(QIODevice::WriteOnly) && f.write("mine") == 4);
+        } else if (there == QLatin1String("folder")) {
+            QVERIFY(QDir().mkpath(to));
+        } else if (there == QLatin1String("link")) {
+            QVERIFY(QFile::link(dir.filePath(QStringLiteral("nowhere")), to));
+        }
+        QString reason;
+        const bool moved = wholeFile::renameNew(from, to, &reason);
+        QCOMPARE(moved, there == QLatin1String("none"));
+        if (moved) {
+            QVERIFY(QFileInfo(to + QStringLiteral("/inner")).isDir());
+            QVERIFY(!QFileInfo::exists(from));
+            return;
+        }
+        QVERIFY(!reason.isEmpty());
+        QVERIFY(QFileInfo(from + QStringLiteral("/inner")).isDir());
+        QCOMPARE(QFileInfo(to).isSymLink(), there == QLatin1String("link"));
+        if (there == QLatin1String("file")) {
+            QFile f(to);
+            QVERIFY(f.open(QIODevice::ReadOnly));
+            QCOMPARE(f.readAll(), QByteArray("mine"));
+        }
+        QCOMPARE(QFileInfo(to).isDir(), there == QLatin1String("folder"));
     }
 };
 

@@ -40,6 +40,11 @@ QString quoted(const QString &s)
     return QLatin1Char('"') + s + QLatin1Char('"');
 }
 
+// The three files of camera 10000001 (model KSM-3350) below the test's root.
+const QString bookmarkFile = QStringLiteral("home/Favorites/My Camera (10000001).url");
+const QString iconFile = QStringLiteral("home/Pictures/KSM-3350.ico");
+const QString linkFile = QStringLiteral("home/Desktop/MyCamera(10000001).lnk");
+
 // CR, LF and NUL bytes in it show a copy that is not byte for byte.
 const QByteArray iconA = QByteArray("\0\0\1\0\1\0\x20\x20\r\n\x1a\0icon A", 18);
 const QByteArray iconB = QByteArray("\0\0\1\0\2\0\n\r B", 10);
@@ -710,6 +715,141 @@ private slots:
         QCOMPARE(after.value(bookmarkName), newBookmark);
         QCOMPARE(after.value(iconName), iconA);
         QVERIFY(after.value(linkName).contains(utf16le(quoted(portalUrl()))));
+    }
+
+    // What stands at a name the maker writes: a file of the kind the
+    // maker leaves there is replaced; anything else stays byte for byte,
+    // that part is not made, the others are, and the log says which.
+    void whatStandsAtAName_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QByteArray>("bytes");  // empty: a folder with a file in it
+        QTest::addColumn<bool>("replaced");
+        const QString &bookmark = bookmarkFile, &icon = iconFile, &link = linkFile;
+        QTest::newRow("bookmark: a note") << bookmark << QByteArray("my notes\r\n") << false;
+        QTest::newRow("bookmark: a folder") << bookmark << QByteArray() << false;
+        QTest::newRow("bookmark: an Internet shortcut")
+            << bookmark << QByteArray("[InternetShortcut]\r\nURL=http://elsewhere/\r\n") << true;
+        QTest::newRow("icon: a PNG picture") << icon << QByteArray("\x89PNG\r\n\x1a\n", 8) << false;
+        QTest::newRow("icon: a folder") << icon << QByteArray() << false;
+        QTest::newRow("icon: an icon") << icon << iconB << true;
+        QTest::newRow("link: a document") << link << QByteArray("%PDF-1.4\n") << false;
+        QTest::newRow("link: a folder") << link << QByteArray() << false;
+        QTest::newRow("link: too short to be a link") << link << QByteArray("L\0\0\0", 4) << false;
+        QByteArray shellLink("L\0\0\0\x01\x14\x02\0\0\0\0\0\xc0\0\0\0\0\0\0\x46 a link", 27);
+        QTest::newRow("link: a shell link") << link << shellLink << true;
+    }
+
+    void whatStandsAtAName()
+    {
+        QFETCH(QString, name);
+        QFETCH(QByteArray, bytes);
+        QFETCH(bool, replaced);
+        const QString at = root->filePath(name);
+        if (bytes.isEmpty()) {
+            QVERIFY(QDir().mkpath(at));
+            QVERIFY(writeFile(at + QStringLiteral("/mine.txt"), "mine"));
+        } else {
+            QVERIFY(writeFile(at, bytes));
+        }
+        const auto before = tree();
+        logCapture log;
+        QCOMPARE(make(), replaced);
+        auto after = tree();
+        // The three parts, each made unless it is the one at that name.
+        for (const QString &part : {bookmarkFile, iconFile, linkFile}) {
+            const QByteArray made = after.take(part);
+            if (part == name && !replaced)
+                QCOMPARE(made, before.value(part));
+            else if (part == bookmarkFile)
+                QCOMPARE(made, "[InternetShortcut]\nURL=\"" + portalUrl().toLatin1() + '"');
+            else if (part == iconFile)
+                QCOMPARE(made, iconA);
+            else
+                QVERIFY(made.contains(utf16le(quoted(portalUrl()))));
+        }
+        // Nothing else changed, nothing was left beside them.
+        auto rest = before;
+        for (const QString &part : {bookmarkFile, iconFile, linkFile})
+            rest.remove(part);
+        QCOMPARE(after, rest);
+        const QString refusal = QStringLiteral("\"%1\" is not a file the program made; it is left "
+                                               "as it is")
+                                    .arg(name == linkFile ? linkFor(deviceNo) : at);
+        QVERIFY2(log.text().contains(refusal) != replaced, qPrintable(log.text()));
+        QVERIFY(!log.lines.contains(QStringLiteral("failed to open this file.")));
+    }
+
+    // A rename that fails puts that part not in place: its older self
+    // stays byte for byte, nothing is left beside it, the others are
+    // made, and the log names the file and the reason.
+    void renameFails_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::newRow("bookmark") << bookmarkFile;
+        QTest::newRow("icon") << iconFile;
+        QTest::newRow("link") << linkFile;
+    }
+
+    void renameFails()
+    {
+        QFETCH(QString, name);
+        QVERIFY(writeFile(iconSource, iconB));
+        QVERIFY(make(deviceNo, model, quoted(portalUrl(deviceNo, QStringLiteral("pt_BR")))));
+        const auto older = tree();
+        QVERIFY(writeFile(iconSource, iconA));
+        com = std::make_unique<comRecorder>();
+        const QString at = root->filePath(name);
+        int failed = 0;
+        seams->watchRenames([&](const QString &, const QString &to) -> std::optional<QString> {
+            if (to != at)
+                return std::nullopt;
+            ++failed;
+            return QStringLiteral("Input/output error");
+        });
+        logCapture log;
+        QVERIFY(!make());
+        QCOMPARE(failed, 1);
+        auto after = tree();
+        QCOMPARE(after.keys(), older.keys());
+        QCOMPARE(after.value(name), older.value(name));
+        if (name != bookmarkFile)
+            QCOMPARE(after.value(bookmarkFile),
+                     "[InternetShortcut]\nURL=\"" + portalUrl().toLatin1() + '"');
+        if (name != iconFile)
+            QCOMPARE(after.value(iconFile), iconA);
+        if (name != linkFile)
+            QVERIFY(after.value(linkFile).contains(utf16le(quoted(portalUrl()))));
+        QVERIFY2(log.text().contains(
+                     QStringLiteral("cannot put \"%1\" in place (Input/output error)").arg(at)),
+                 qPrintable(log.text()));
+    }
+
+    // A camera number as long as the bookmark's name can be: every name
+    // on the way to it fits too.
+    void longNumber_data()
+    {
+        QTest::addColumn<int>("length");
+        QTest::newRow("226 characters") << 226;
+        // "My Camera (" and ").url" leave 238 bytes of 255.
+        QTest::newRow("238 characters") << 238;
+    }
+
+    void longNumber()
+    {
+        QFETCH(int, length);
+        const QByteArray number(length, '4');
+        logCapture log;
+        QVERIFY2(make(number, model, quoted(portalUrl(number))), qPrintable(log.text()));
+        QCOMPARE(readAll(favorites + QStringLiteral("/My Camera (") + QString::fromLatin1(number)
+                         + QStringLiteral(").url")),
+                 "[InternetShortcut]\nURL=\"" + portalUrl(number).toLatin1() + '"');
+        QVERIFY(QFileInfo(QFileInfo(linkFor(number).replace(QLatin1Char('\\'), QLatin1Char('/'))))
+                    .isFile());
+        QCOMPARE(QDir(favorites)
+                     .entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot)
+                     .size(),
+                 1);
     }
 };
 
