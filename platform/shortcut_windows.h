@@ -9,8 +9,9 @@
 // (the program passes comShell::standIn()). Refuses (a log line, nothing
 // written, no COM call) any value that would lead a file out of its
 // folder or the link's command astray. Each file is written whole or not
-// at all, never through a link at its name; false when a part is missing,
-// which the log says.
+// at all, never through a link at its name, and replaces only a link or a
+// file of the kind it writes there; false when a part is missing, which
+// the log says.
 namespace platform {
 
 bool makeLinkShortcut(const wchar_t *lpszPathObj, const wchar_t *lpszPathLink,
