@@ -112,10 +112,6 @@ bool writeWith(const QString &path, failure *why, mode m, const QByteArray &star
     return true;
 }
 
-}  // namespace
-
-namespace {
-
 #ifndef Q_OS_WIN
 // rename(2) that fails with EEXIST where anything stands at target.
 bool renameExclusive(const QByteArray &source, const QByteArray &target)
