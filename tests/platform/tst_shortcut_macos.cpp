@@ -1141,6 +1141,7 @@ void tst_shortcut_macos::whatStandsAtTheName_data()
     QTest::addColumn<bool>("replaced");
     QTest::addColumn<QString>("why");
     const QString foreign = QStringLiteral("holds what the program did not make");
+    const QString readOnly = QStringLiteral("holds a folder that cannot be emptied");
     QTest::newRow("a file of the user's")
         << "file" << false << "is a file the program did not make";
     QTest::newRow("a folder of the user's") << "folder" << false << foreign;
@@ -1153,7 +1154,9 @@ void tst_shortcut_macos::whatStandsAtTheName_data()
     QTest::newRow("older bundle with a named pipe") << "older+pipe" << false << foreign;
     // Root empties any folder; anyone else, only a writable one.
     QTest::newRow("older bundle with a read-only folder")
-        << "older+readonly" << (::geteuid() == 0) << "holds a folder that cannot be emptied";
+        << "older+readonly" << (::geteuid() == 0) << readOnly;
+    QTest::newRow("older bundle with a read-only folder holding a file of the user's")
+        << "older+readonly+file" << false << (::geteuid() == 0 ? foreign : readOnly);
     QTest::newRow("an empty folder") << "empty" << true << QString();
     QTest::newRow("older bundle") << "older" << true << QString();
     QTest::newRow("older bundle without its icon") << "older-icon" << true << QString();
@@ -1195,7 +1198,9 @@ void tst_shortcut_macos::whatStandsAtTheName()
         QVERIFY(writeFile(contents + QStringLiteral("Info.plist/mine"), "mine"));
     } else if (what == QLatin1String("older+pipe")) {
         QVERIFY(makePipe(contents + QStringLiteral("Resources/fifo")));
-    } else if (what == QLatin1String("older+readonly")) {
+    } else if (what.startsWith(QLatin1String("older+readonly"))) {
+        if (what.endsWith(QLatin1String("+file")))
+            QVERIFY(writeFile(contents + QStringLiteral("MacOS/notes.txt"), "mine"));
         QVERIFY(QFile::setPermissions(contents + QStringLiteral("MacOS"),
                                       QFile::ReadOwner | QFile::ExeOwner | QFile::ReadGroup
                                           | QFile::ExeGroup));
