@@ -196,7 +196,7 @@ const QMap<QPair<QString, QString>, QString> &englishCorrections()
           QStringLiteral(
               "  Add the shortcut of camera IP address to my desktop and browser bookmark.")},
          QStringLiteral(
-             "  Add a shortcut to the camera IP address to my desktop and browser bookmarks.")},
+             "  Add a desktop shortcut and a browser bookmark for the camera IP address.")},
         {{QStringLiteral("joinPage1"),
           QStringLiteral(
               "Press and hold the Reset button for at least 6 seconds while your camera is plugged. After reseting your camera, click <b>Restart</b> to continue.")},
@@ -250,7 +250,7 @@ const QMap<QPair<QString, QString>, QString> &englishCorrections()
           QStringLiteral(
               "  Add the shortcut of camera IP address to my desktop and browser bookmark.")},
          QStringLiteral(
-             "  Add a shortcut to the camera IP address to my desktop and browser bookmarks.")},
+             "  Add a desktop shortcut and a browser bookmark for the camera IP address.")},
         {{QStringLiteral("plugPage"),
           QStringLiteral(
               "Press and hold the Reset button for at least 6 seconds while your camera is plugged. After reset your camera, click <b>Restart</b> to continue.")},

@@ -144,6 +144,10 @@ public:
     {
         platform::setPicturesFolder(folder);
     }
+    void homeFolder(const QString &folder)
+    {
+        platform::setHomeFolder(folder);
+    }
 #ifdef CAMGUIDE_TESTSEAMS_IMAGE_TOOLS
     void watchImageTools(platform::imageToolWatcher watcher)
     {
@@ -179,6 +183,7 @@ private:
         platform::setShortcutMaker({});
         platform::setDesktopFolder(std::nullopt);
         platform::setPicturesFolder(std::nullopt);
+        platform::setHomeFolder(std::nullopt);
 #ifdef CAMGUIDE_TESTSEAMS_IMAGE_TOOLS
         platform::setImageToolWatcher({});
 #endif
