@@ -1,6 +1,7 @@
 #include "platform/shortcut.h"
 
 #include <QDebug>
+#include <QDir>
 #include <QStandardPaths>
 
 namespace platform {
@@ -13,6 +14,7 @@ namespace {
 
 std::optional<QString> desktopOverride;
 std::optional<QString> picturesOverride;
+std::optional<QString> homeOverride;
 shortcutMaker makerOverride;
 
 }  // namespace
@@ -47,6 +49,18 @@ QString picturesFolder()
 void setPicturesFolder(const std::optional<QString> &folder)
 {
     picturesOverride = folder;
+}
+
+QString homeFolder()
+{
+    if (homeOverride)
+        return *homeOverride;
+    return QDir::homePath();
+}
+
+void setHomeFolder(const std::optional<QString> &folder)
+{
+    homeOverride = folder;
 }
 
 void setShortcutMaker(shortcutMaker maker)

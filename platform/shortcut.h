@@ -33,6 +33,9 @@ QString desktopFolder();
 void setDesktopFolder(const std::optional<QString> &folder);
 QString picturesFolder();
 void setPicturesFolder(const std::optional<QString> &folder);
+// The user's home folder (the profile folder on Windows), likewise.
+QString homeFolder();
+void setHomeFolder(const std::optional<QString> &folder);
 
 // The icon the shortcut shows: "images/product.ico" in the data folder of
 // the build (the working directory on macOS, the program's folder on

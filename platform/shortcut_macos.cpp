@@ -412,9 +412,9 @@ bool makeBundleShortcut(const wchar_t *lpszPathArg, const wchar_t *lpszPathIcon,
             return notMade(QStringLiteral("cannot write the icon of %1").arg(quoted(bundle)));
     }
 
-    // The argument keeps its two quotes: they are the launcher's. UTF-8, as
-    // the shell and "open" read it: the language token may be any script.
-    const QByteArray script = "#!/bin/sh\nexec open " + argument->toUtf8() + "&\n";
+    // Within the launcher's two quotes, percent-encoded: "open" takes a text
+    // that does not parse as a URL for a file name.
+    const QByteArray script = "#!/bin/sh\nexec open \"" + url->toLatin1() + "\"&\n";
     wholeFile::failure why;
     if (!wholeFile::write(launcher, script, &why, wholeFile::mode::executable)) {
         if (!why.opened)

@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <array>
 #include <optional>
+#include <string>
 
 namespace platform {
 
@@ -45,6 +46,23 @@ bool isLinkOnDesktop(const QString &link, const QString &desktop)
 const QByteArray bookmarkStart = "[InternetShortcut]";
 const QByteArray iconStart("\0\0\1\0", 4);
 
+// Where the user's profile keeps Favorites: beside the desktop in the usual
+// layout; with the desktop redirected (into a synced cloud folder, say) there
+// is none beside it, and the profile's own is used. Empty when neither is
+// there: a missing Favorites folder is not made, as on Windows.
+QString favoritesFolder(const QString &desktop)
+{
+    const QString home = homeFolder();
+    QStringList candidates = {desktop + QStringLiteral("/../Favorites")};
+    if (!home.isEmpty())
+        candidates << home + QStringLiteral("/Favorites");
+    for (const QString &folder : candidates) {
+        if (QFileInfo(localPath(folder)).isDir())
+            return folder;
+    }
+    return QString();
+}
+
 // A part of the shortcut that is not there, and why.
 bool missing(const QString &what)
 {
@@ -70,9 +88,11 @@ bool makeLinkShortcut(const wchar_t *lpszPathObj, const wchar_t *lpszPathLink,
     const QString model = cameraValues::recordText(camera.model);
     const QString desktop = desktopFolder();
     const QString pictures = picturesFolder();
-    const QString bookmarkPath = desktop + QStringLiteral("/../Favorites/")
-                                 + QStringLiteral("My Camera (") + deviceNo
-                                 + QStringLiteral(").url");
+    const QString favorites = favoritesFolder(desktop);
+    // Without a Favorites folder the log names the one beside the desktop.
+    const QString bookmarkPath =
+        (favorites.isEmpty() ? desktop + QStringLiteral("/../Favorites") : favorites)
+        + QStringLiteral("/My Camera (") + deviceNo + QStringLiteral(").url");
     const QString iconPath = pictures + QLatin1Char('\\') + model + QStringLiteral(".ico");
     if (!target || !link || !argument || !iconSource || deviceNo.size() >= shortcutBufferSize
         || model.size() >= shortcutBufferSize || iconPath.size() >= shortcutBufferSize)
@@ -87,20 +107,27 @@ bool makeLinkShortcut(const wchar_t *lpszPathObj, const wchar_t *lpszPathLink,
         return refuseShortcut("the system names no pictures folder");
     if (!isLinkOnDesktop(*link, desktop))
         return refuseShortcut("the link file is not a .lnk file in the desktop folder");
-    if (!cameraValues::quotedPortalUrl(*argument))
+    const std::optional<QString> url = cameraValues::quotedPortalUrl(*argument);
+    if (!url)
         return refuseShortcut("the link's argument is no quoted portal address");
+    // Encoded, ASCII only: Windows reads the bookmark in its ANSI code page.
+    const QString linkArgument = QLatin1Char('"') + *url + QLatin1Char('"');
 
     // Each of the three files is written whole or not at all, and one that
     // fails does not keep the others from being made, as before.
     bool whole = true;
     qDebug() << "create bookmark";
     qDebug() << "link file path:" << bookmarkPath;
-    const QString bookmarkText = QStringLiteral("[InternetShortcut]\nURL=") + *argument;
+    const QString bookmarkText = QStringLiteral("[InternetShortcut]\nURL=") + linkArgument;
     qDebug() << "link file content:" << bookmarkText;
-    // As on Windows, a missing Favorites folder is not made.
     wholeFile::failure why;
-    if (!wholeFile::write(localPath(bookmarkPath), bookmarkText.toUtf8(), &why,
-                          wholeFile::mode::plain, bookmarkStart)) {
+    if (favorites.isEmpty()) {
+        // A profile without Favorites is no fault of the shortcut: no box.
+        qDebug() << "failed to open this file.";
+        qDebug().noquote() << "createShortcut: no Favorites folder beside the desktop or in the "
+                              "home folder; no bookmark.";
+    } else if (!wholeFile::write(localPath(bookmarkPath), bookmarkText.toLatin1(), &why,
+                                 wholeFile::mode::plain, bookmarkStart)) {
         if (!why.opened)
             qDebug() << "failed to open this file.";
         whole = missing(why.what);
@@ -118,7 +145,8 @@ bool makeLinkShortcut(const wchar_t *lpszPathObj, const wchar_t *lpszPathLink,
     auto *shellLink = static_cast<comShell::shellLinkFace *>(object);
     // A link without its target, arguments or icon would be saved half-made.
     bool linkSet = !failed(shellLink->SetPath(lpszPathObj));
-    linkSet = !failed(shellLink->SetArguments(lpszPathArg)) && linkSet;
+    const std::wstring arguments = linkArgument.toStdWString();
+    linkSet = !failed(shellLink->SetArguments(arguments.c_str())) && linkSet;
 
     qDebug() << "iconPath:" << iconPath;
     // Renamed over an older icon of that name, which stays when the copy

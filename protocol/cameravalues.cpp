@@ -66,17 +66,24 @@ std::optional<QString> quotedPortalUrl(const QString &argument)
             return std::nullopt;
     }
     // The language token is the language's own name: it may hold blanks
-    // and letters beyond ASCII, which are harmless inside the quotes.
+    // and letters beyond ASCII. Written raw, a launcher's "open" takes the
+    // text for a file name and Windows reads a bookmark in its ANSI code
+    // page; encoded, browsers and the portal read the same URL.
+    static const char hex[] = "0123456789ABCDEF";
     QByteArray encoded;
     for (const char c : url.toUtf8()) {
-        if (c == ' ' || static_cast<unsigned char>(c) >= 0x80)
-            encoded += '%' + QByteArray::number(static_cast<unsigned char>(c), 16).toUpper();
-        else
+        const auto b = static_cast<unsigned char>(c);
+        if (b == ' ' || b >= 0x80) {
+            encoded += '%';
+            encoded += hex[b >> 4];
+            encoded += hex[b & 0xf];
+        } else {
             encoded += c;
+        }
     }
     if (!isPortalAddress(encoded))
         return std::nullopt;
-    return url;
+    return QString::fromLatin1(encoded);
 }
 
 bool isPortalAddress(const QByteArray &base)

@@ -33,6 +33,8 @@ QByteArray recordBytes(const QByteArray &bytes);
 // carries, when nothing inside would end the quoting or be expanded on a
 // command line (", `, $, \\, control characters) and, with its blanks and
 // letters beyond ASCII encoded, it is a portal address; otherwise nothing.
+// Given in that encoded form (each such UTF-8 byte as %XX, upper case), ASCII
+// only: what a shortcut writes, as every system reads it alike.
 std::optional<QString> quotedPortalUrl(const QString &argument);
 
 // A portal address to talk to: an absolute http or https URL with a host,

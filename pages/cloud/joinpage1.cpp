@@ -80,7 +80,7 @@ void joinPage1::hard_reset_Slot(const QString &str)
         QDesktopServices::openUrl(QUrl(QString::fromLatin1(portal::homePage)));
         return;
     }
-    if (roads.resetRoad(cameraRoads::afterReseting, QStringLiteral("detail_close_btu"))
+    if (roads.resetRoad(QStringLiteral("detail_close_btu"))
         == cameraRoads::resetOutcome::restartYes)
         restartAndStep();
 }

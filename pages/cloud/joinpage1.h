@@ -28,7 +28,7 @@ private:
     QLabel *infoText = nullptr;
     QPushButton *backButton = nullptr;
     QPushButton *nextButton = nullptr;
-    cameraRoads roads{*this};
+    cameraRoads roads{*this, cameraRoads::afterReseting};
 };
 
 #endif

@@ -83,6 +83,12 @@ const char *const resetingSource =
 
 }  // namespace
 
+cameraRoads::cameraRoads(pageFrame &page, resetWording wording, helpOffer help)
+    : QObject(&page), m_page(page), m_wording(wording), m_help(help)
+{
+    setObjectName(QStringLiteral("cameraRoads"));
+}
+
 QString cameraRoads::ledQuestionText() const
 {
     return m_page.pageTr(models::hasLinkLedOnly(supportType) ? ledLinkSource : ledPowerSource);
@@ -108,6 +114,8 @@ int cameraRoads::ledQuestionBox(const QString &fontSize, pageFrame::veilRoad roa
 
 int cameraRoads::ledHelpBox(std::function<void(const QString &)> onLink, QLabel *veil)
 {
+    if (m_help == noLedHelp)
+        return -1;
     const QString html =
         m_page.pageTr(models::hasLinkLedOnly(supportType) ? ledHelpLinkSource : ledHelpPowerSource);
     return m_page.helpBox(
@@ -116,8 +124,7 @@ int cameraRoads::ledHelpBox(std::function<void(const QString &)> onLink, QLabel 
         QPoint(135, 160), std::move(onLink), veil);
 }
 
-cameraRoads::resetOutcome cameraRoads::resetRoad(resetWording wording,
-                                                 const QString &closeObjectName,
+cameraRoads::resetOutcome cameraRoads::resetRoad(const QString &closeObjectName,
                                                  const QString &ledFontSize, QLabel *veil)
 {
     m_page.showVeil(veil);
@@ -126,7 +133,7 @@ cameraRoads::resetOutcome cameraRoads::resetRoad(resetWording wording,
     int answer = -1;
     {
         // Gone before the question follows.
-        pageBox box(m_page.pageTr(wording == afterReset ? resetSource : resetingSource));
+        pageBox box(m_page.pageTr(m_wording == afterReset ? resetSource : resetingSource));
         box.setIconFile(QStringLiteral("images/restart.PNG"));
         box.addPictureButton(confirmingButton(m_page.pageTr("Restart    ")));
         box.addPictureButton(closingButton(m_page.pageTr("Close    "), closeObjectName));

@@ -615,8 +615,8 @@ void connectPage::showMessage()
 void connectPage::openMymsgBox(const QString &)
 {
     using outcome = cameraRoads::resetOutcome;
-    switch (roads.resetRoad(cameraRoads::afterReset, QStringLiteral("wel_msg_close_btu"),
-                            QStringLiteral("14px"), ledVeilLabel)) {
+    switch (roads.resetRoad(QStringLiteral("wel_msg_close_btu"), QStringLiteral("14px"),
+                            ledVeilLabel)) {
     case outcome::closed:
     case outcome::restartNo: stepTimer->start(stepInterval); break;
     case outcome::restartYes:

@@ -122,7 +122,7 @@ private:
     QRadioButton *selectNetworkRadio = nullptr;
     QRadioButton *noneRadioButton = nullptr;
 
-    cameraRoads roads{*this};
+    cameraRoads roads{*this, cameraRoads::afterReset, cameraRoads::withLedHelp};
     int curStep = 0;
     int stepMode = 0;
     int apIndex = 0;

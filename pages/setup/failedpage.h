@@ -70,6 +70,7 @@ private:
 
     QPushButton *backButton = nullptr;
     QPushButton *nextButton = nullptr;
+    // Never started, by design (the check run decides); kept with its connection and stops.
     QTimer *decideTimer = nullptr;
     QLabel *questionLabel = nullptr;
     QLabel *currentConnLabel = nullptr;

@@ -51,6 +51,7 @@ protected:
 
 private slots:
     void waitTimeout() override;
+    // Connected to nothing, by design (the run ticks its own table); kept as the page's slot.
     void processFlow();
     void checkNetworkCfg();
     void checkNetworkConnection();

@@ -306,7 +306,7 @@ void plugPage::openMymsgBox(const QString &)
 {
     stepTimer->stop();
     using outcome = cameraRoads::resetOutcome;
-    switch (roads.resetRoad(cameraRoads::afterReset, QStringLiteral("wel_msg_close_btu"))) {
+    switch (roads.resetRoad(QStringLiteral("wel_msg_close_btu"))) {
     case outcome::closed:
     case outcome::restartNo: stepTimer->start(cycleInterval); break;
     case outcome::restartYes: moveOn(selectPageId); break;

@@ -60,7 +60,7 @@ private:
     QLabel *veilLabel = nullptr;
     QTimer *stepTimer = nullptr;
     int curStep = 0;  // the next tick shows step curStep + 1
-    cameraRoads roads{*this};
+    cameraRoads roads{*this, cameraRoads::afterReset, cameraRoads::withLedHelp};
 };
 
 #endif

@@ -794,7 +794,7 @@ void selectPage::hintMessage()
 
 void selectPage::forgetPassword()
 {
-    if (roads.resetRoad(cameraRoads::afterReseting, QStringLiteral("detail_close_btu"))
+    if (roads.resetRoad(QStringLiteral("detail_close_btu"))
         == cameraRoads::resetOutcome::restartYes)
         rescan();
 }

@@ -118,7 +118,7 @@ private:
     QPushButton *backButton = nullptr;
     QPushButton *rescanButton = nullptr;
     QPushButton *nextButton = nullptr;
-    cameraRoads roads{*this};
+    cameraRoads roads{*this, cameraRoads::afterReseting};
 };
 
 #endif

@@ -734,7 +734,7 @@ services.</translation>
     </message>
     <message>
         <source>  Add the shortcut of camera IP address to my desktop and browser bookmark.</source>
-        <translation>  Add a shortcut to the camera IP address to my desktop and browser bookmarks.</translation>
+        <translation>  Add a desktop shortcut and a browser bookmark for the camera IP address.</translation>
     </message>
     <message>
         <source>Join skyvue service</source>
@@ -1150,7 +1150,7 @@ services.</translation>
     </message>
     <message>
         <source>  Add the shortcut of camera IP address to my desktop and browser bookmark.</source>
-        <translation>  Add a shortcut to the camera IP address to my desktop and browser bookmarks.</translation>
+        <translation>  Add a desktop shortcut and a browser bookmark for the camera IP address.</translation>
     </message>
     <message>
         <source>Join skyvue service</source>

@@ -1067,7 +1067,7 @@ les services DSL.</translation>
     </message>
     <message>
         <source>  Add the shortcut of skyvue to my desktop and browser bookmark.</source>
-        <translation>  Ajouter un raccourci vers skyvue sur le bureau et dans les favoris du navigateur.</translation>
+        <translation>  Ajouter un raccourci vers skyvue au bureau et aux favoris du navigateur.</translation>
     </message>
     <message>
         <source>Join skyvue service</source>

@@ -1067,7 +1067,7 @@ serviciile DSL.</translation>
     </message>
     <message>
         <source>  Add the shortcut of skyvue to my desktop and browser bookmark.</source>
-        <translation>  Adăugați o comandă rapidă către skyvue pe desktop și în marcajele browserului.</translation>
+        <translation>  Adăugați o comandă rapidă către skyvue pe desktop și în marcaje.</translation>
     </message>
     <message>
         <source>Join skyvue service</source>

@@ -4,6 +4,9 @@
 // wizard builds has its frame's texts in its own context. The scripts other
 // than Latin render with real glyphs.
 #include "core/camguide.h"
+#include "core/globals.h"
+#include "pages/common/cameraroads.h"
+#include "tests/support/modalrecorder.h"
 #include "tests/support/testseams.h"
 
 #include <QDir>
@@ -196,7 +199,7 @@ const QMap<QPair<QString, QString>, QString> &englishCorrections()
           QStringLiteral(
               "  Add the shortcut of camera IP address to my desktop and browser bookmark.")},
          QStringLiteral(
-             "  Add a shortcut to the camera IP address to my desktop and browser bookmarks.")},
+             "  Add a desktop shortcut and a browser bookmark for the camera IP address.")},
         {{QStringLiteral("joinPage1"),
           QStringLiteral(
               "Press and hold the Reset button for at least 6 seconds while your camera is plugged. After reseting your camera, click <b>Restart</b> to continue.")},
@@ -250,7 +253,7 @@ const QMap<QPair<QString, QString>, QString> &englishCorrections()
           QStringLiteral(
               "  Add the shortcut of camera IP address to my desktop and browser bookmark.")},
          QStringLiteral(
-             "  Add a shortcut to the camera IP address to my desktop and browser bookmarks.")},
+             "  Add a desktop shortcut and a browser bookmark for the camera IP address.")},
         {{QStringLiteral("plugPage"),
           QStringLiteral(
               "Press and hold the Reset button for at least 6 seconds while your camera is plugged. After reset your camera, click <b>Restart</b> to continue.")},
@@ -311,6 +314,25 @@ bool hasGlyphs(const QString &text, const QFont &font)
     return true;
 }
 
+// Notes every text looked up, by context, and answers as the language does.
+class notingTranslator : public QTranslator
+{
+public:
+    explicit notingTranslator(const QTranslator &language) : m_language(language) {}
+    QString translate(const char *context, const char *source, const char *disambiguation,
+                      int n) const override
+    {
+        looked.insert({QString::fromUtf8(context), QString::fromUtf8(source)});
+        return m_language.translate(context, source, disambiguation, n);
+    }
+    bool isEmpty() const override { return false; }
+
+    mutable QSet<QPair<QString, QString>> looked;
+
+private:
+    const QTranslator &m_language;
+};
+
 QImage rendered(const QString &text, const QFont &font)
 {
     QImage image(400, 40, QImage::Format_RGB32);
@@ -333,6 +355,8 @@ private slots:
     void everyLanguage();
     void frameTextsOfEveryPage_data();
     void frameTextsOfEveryPage();
+    void roadTextsOfEveryPage_data();
+    void roadTextsOfEveryPage();
     void english();
     void scripts_data();
     void scripts();
@@ -405,6 +429,59 @@ void tst_translations::frameTextsOfEveryPage()
                 missing << QStringLiteral("[%1] %2").arg(context, QLatin1String(source));
         }
     }
+    QVERIFY2(missing.isEmpty(), qPrintable(missing.join(QLatin1Char('\n'))));
+}
+
+void tst_translations::roadTextsOfEveryPage_data()
+{
+    everyLanguage_data();
+}
+
+// The camera roads look their texts up with the page they serve as context:
+// every page that has them (found on the page, not listed here) is walked
+// through each road it offers, in both wordings of the LED texts, and each
+// text looked up must be translated.
+void tst_translations::roadTextsOfEveryPage()
+{
+    QFETCH(QString, code);
+    QTranslator language;
+    QVERIFY(language.load(code, QStringLiteral(CAMGUIDE_SHIP_DIR "/lang")));
+    notingTranslator noting(language);
+    QStringList missing;
+    QStringList roadPages;
+    {
+        const testEngine engine;
+        const testSeams seams;
+        const camguide wizard;
+        modalRecorder boxes;
+        QVERIFY(QCoreApplication::installTranslator(&noting));
+        for (int id : wizard.pageIds()) {
+            QWizardPage *page = wizard.page(id);
+            auto *roads = page->findChild<cameraRoads *>(QString(), Qt::FindDirectChildrenOnly);
+            if (!roads)
+                continue;
+            const QString context = QString::fromLatin1(page->metaObject()->className());
+            roadPages << context;
+            // The two models stand for the two wordings of the LED texts.
+            for (const char *model : {"KSM-6120E", "KSM-271E"}) {
+                supportType = QString::fromLatin1(model);
+                noting.looked.clear();
+                boxes.leaveUnanswered();
+                roads->ledHelpBox([](const QString &) {});
+                boxes.answer(int(cameraRoads::resetRestart));
+                boxes.answer(int(cameraRoads::ledNo));
+                roads->resetRoad(QStringLiteral("close"));
+                for (const auto &[lookedIn, source] : noting.looked) {
+                    if (lookedIn == context
+                        && language.translate(qPrintable(context), qPrintable(source)).isEmpty())
+                        missing << QStringLiteral("[%1] %2").arg(context, source.left(60));
+                }
+            }
+        }
+        QCoreApplication::removeTranslator(&noting);
+    }
+    QVERIFY2(roadPages.size() >= 4, qPrintable(roadPages.join(QLatin1Char(' '))));
+    missing.removeDuplicates();
     QVERIFY2(missing.isEmpty(), qPrintable(missing.join(QLatin1Char('\n'))));
 }
 

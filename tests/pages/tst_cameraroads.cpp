@@ -28,7 +28,7 @@ public:
 
 // The roads over a page in a wizard window at (100, 50).
 struct roadsInWizard : pageInWizard<testPage> {
-    cameraRoads roads{*page};
+    cameraRoads roads{*page, cameraRoads::afterReset, cameraRoads::withLedHelp};
 };
 
 }  // namespace
@@ -151,6 +151,12 @@ void tst_cameraroads::ledHelpBox()
     QCOMPARE(box.buttons.size(), 1);
     QCOMPARE(box.buttons.at(0).caption, QStringLiteral("Close    "));
     QCOMPARE(box.buttons.at(0).objectName, QStringLiteral("wel_msg_close_btu"));
+
+    // A page that does not offer the help shows none: its texts are not in
+    // that page's context.
+    cameraRoads withoutHelp(*w.page, cameraRoads::afterReseting);
+    QCOMPARE(withoutHelp.ledHelpBox([](const QString &) {}), -1);
+    QCOMPARE(boxes.count(), 1);
 }
 
 void tst_cameraroads::resetRoad_data()
@@ -225,8 +231,10 @@ void tst_cameraroads::resetRoad()
         pageVeilShown = pageVeilShown || (secondVeil && !pageVeil->isHidden());
     });
 
-    const auto result = w.roads.resetRoad(cameraRoads::resetWording(wording), closeName,
-                                          QStringLiteral("14px"), secondVeil ? veil : nullptr);
+    // The wording is the page's, given when it makes its roads.
+    cameraRoads roads(*w.page, cameraRoads::resetWording(wording));
+    const auto result =
+        roads.resetRoad(closeName, QStringLiteral("14px"), secondVeil ? veil : nullptr);
     QCOMPARE(int(result), outcome);
     QVERIFY(veiledWhileOpen);
     QVERIFY(!pageVeilShown);
@@ -282,10 +290,8 @@ void tst_cameraroads::resetRoadTakesHelpBoxAway()
     const int answer = w.page->helpBox(
         {QStringLiteral("Try to <a href = terms>reset the camera</a>."), QSize(420, 210), 0},
         {closingButton(QStringLiteral("Close    "), QStringLiteral("wel_msg_close_btu"))},
-        QPoint(135, 160), [&](const QString &) {
-            outcome =
-                w.roads.resetRoad(cameraRoads::afterReset, QStringLiteral("wel_msg_close_btu"));
-        });
+        QPoint(135, 160),
+        [&](const QString &) { outcome = w.roads.resetRoad(QStringLiteral("wel_msg_close_btu")); });
 
     QCOMPARE(int(outcome), int(cameraRoads::resetOutcome::closed));
     QVERIFY(helpHiddenUnderReset);

@@ -17,6 +17,7 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTranslator>
+#include <QUrl>
 #include <QXmlStreamReader>
 #include <QtTest>
 
@@ -662,23 +663,36 @@ void tst_shortcut_macos::secondRun()
 
 // The launcher as the system would start it, with an "open" of ours first
 // on the path that writes down what it was given. The language token is
-// the language's own name: the URL reaches "open" as UTF-8.
+// the language's own name: the URL reaches "open" percent-encoded, ASCII
+// only, as "open" takes a text that is no URL for a file name. The known
+// answers are the UTF-8 bytes written out by hand; every other language by
+// Qt's encoder.
 void tst_shortcut_macos::launcherOpensTheUrl_data()
 {
     QTest::addColumn<QString>("token");
-    QTest::newRow("code") << "en";
+    QTest::addColumn<QByteArray>("encoded");
+    QTest::newRow("code") << "en" << QByteArray("en");
+    QTest::newRow("ru, known answer")
+        << QString::fromUtf8("Русский") << QByteArray("%D0%A0%D1%83%D1%81%D1%81%D0%BA%D0%B8%D0%B9");
+    QTest::newRow("zh_CN, known answer")
+        << QString::fromUtf8("简体中文") << QByteArray("%E7%AE%80%E4%BD%93%E4%B8%AD%E6%96%87");
+    QTest::newRow("pt_BR, known answer")
+        << QString::fromUtf8("Português (Brasil)") << QByteArray("Portugu%C3%AAs%20(Brasil)");
     for (const languageTokens::token &t : languageTokens::all)
-        QTest::newRow(t.code) << languageTokens::text(t);
+        QTest::newRow(t.code) << languageTokens::text(t)
+                              << QUrl::toPercentEncoding(languageTokens::text(t), "()");
 }
 
 void tst_shortcut_macos::launcherOpensTheUrl()
 {
     QFETCH(QString, token);
-    const QString url = QStringLiteral("http://10.77.0.2:8080//?skyvue_no=10000001&lang=") + token;
-    make(quoted(url), "10000001");
+    QFETCH(QByteArray, encoded);
+    const QByteArray start = "http://10.77.0.2:8080//?skyvue_no=10000001&lang=";
+    make(quoted(QString::fromLatin1(start) + token), "10000001");
+    const QByteArray url = start + encoded;
     const QString launcherPath = bundleOf(QStringLiteral("MyCamera-10000001"))
                                  + QStringLiteral("/Contents/MacOS/MyCamera-10000001");
-    QCOMPARE(readAll(launcherPath), "#!/bin/sh\nexec open \"" + url.toUtf8() + "\"&\n");
+    QCOMPARE(readAll(launcherPath), "#!/bin/sh\nexec open \"" + url + "\"&\n");
     const QString bin = root->filePath(QStringLiteral("bin"));
     QVERIFY(QDir().mkpath(bin));
     const QString open = bin + QStringLiteral("/open");
@@ -704,7 +718,7 @@ void tst_shortcut_macos::launcherOpensTheUrl()
     QCOMPARE(launcher.exitCode(), 0);
     // "open" runs in the background.
     QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(record), 10000);
-    QCOMPARE(readAll(record), "1\n[" + url.toUtf8() + "]\n");
+    QCOMPARE(readAll(record), "1\n[" + url + "]\n");
 }
 
 void tst_shortcut_macos::translatedName_data()
@@ -863,26 +877,30 @@ void tst_shortcut_macos::modelNamesNothing()
 }
 
 // The longest argument a buffer holds with its zero, 2047 UTF-16 units,
-// reaches the launcher whole.
+// reaches the launcher whole, encoded (U+1F600 is F0 9F 98 80 in UTF-8).
 void tst_shortcut_macos::longestArgument_data()
 {
     QTest::addColumn<QString>("argument");
+    QTest::addColumn<QByteArray>("written");
     const QString start = QStringLiteral("\"http://p/?lang=");
+    const QByteArray rest(2047 - 17, 'a');
     QTest::newRow("2047 characters")
-        << start + QString(2047 - 17, QLatin1Char('a')) + QLatin1Char('"');
+        << start + QString::fromLatin1(rest) + QLatin1Char('"') << "\"http://p/?lang=" + rest + '"';
     QTest::newRow("2047 units, one character beyond the BMP")
         << start + QStringLiteral("\U0001F600") + QString(2047 - 19, QLatin1Char('a'))
-               + QLatin1Char('"');
+               + QLatin1Char('"')
+        << "\"http://p/?lang=%F0%9F%98%80" + QByteArray(2047 - 19, 'a') + '"';
 }
 
 void tst_shortcut_macos::longestArgument()
 {
     QFETCH(QString, argument);
+    QFETCH(QByteArray, written);
     QCOMPARE(argument.size(), 2047);
     make(argument, "10000001");
     QCOMPARE(readAll(bundleOf(QStringLiteral("MyCamera-10000001"))
                      + QStringLiteral("/Contents/MacOS/MyCamera-10000001")),
-             "#!/bin/sh\nexec open " + argument.toUtf8() + "&\n");
+             "#!/bin/sh\nexec open " + written + "&\n");
 }
 
 void tst_shortcut_macos::noDesktop_data()

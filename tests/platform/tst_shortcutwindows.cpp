@@ -14,8 +14,10 @@
 #include <QProcess>
 #include <QStandardPaths>
 #include <QTemporaryDir>
+#include <QUrl>
 #include <QtTest>
 
+#include <algorithm>
 #include <array>
 #include <memory>
 #include <string>
@@ -44,6 +46,17 @@ QString quoted(const QString &s)
 const QString bookmarkFile = QStringLiteral("home/Favorites/My Camera (10000001).url");
 const QString iconFile = QStringLiteral("home/Pictures/KSM-3350.ico");
 const QString linkFile = QStringLiteral("home/Desktop/MyCamera(10000001).lnk");
+
+// A URL as the shortcut carries it, by Qt's encoder rather than the maker's:
+// blanks and bytes beyond ASCII as %XX, the rest of ASCII as it is.
+QByteArray encoded(const QString &url)
+{
+    // Qt encodes every "%"; one already there stays.
+    QByteArrayList parts;
+    for (const QString &part : url.split(QLatin1Char('%')))
+        parts << QUrl::toPercentEncoding(part, "!#$&'()*+,/:;=?@[]");
+    return parts.join('%');
+}
 
 // CR, LF and NUL bytes in it show a copy that is not byte for byte.
 const QByteArray iconA = QByteArray("\0\0\1\0\1\0\x20\x20\r\n\x1a\0icon A", 18);
@@ -198,6 +211,7 @@ private slots:
         seams = std::make_unique<testSeams>();
         seams->desktopFolder(desktop);
         seams->picturesFolder(pictures);
+        seams->homeFolder(root->filePath(QStringLiteral("home")));
         com = std::make_unique<comRecorder>();
     }
 
@@ -332,28 +346,44 @@ private slots:
         QCOMPARE(fields.value(QStringLiteral("Environment variables location")), target);
     }
 
-    // The language token is the language's own name. The bookmark holds the
-    // URL in UTF-8, the link in UTF-16, as a reader of the format sees it.
+    // The language token is the language's own name. The bookmark and the
+    // link's arguments carry the URL percent-encoded, ASCII only: Windows
+    // reads a bookmark in its ANSI code page. The known answers are the
+    // UTF-8 bytes written out by hand; every other language by Qt's encoder.
     void everyLanguage_data()
     {
         QTest::addColumn<QString>("token");
+        QTest::addColumn<QByteArray>("url");
+        const QByteArray start = "http://portal.example/?skyvue_no=10000001&lang=";
+        QTest::newRow("ru, known answer")
+            << QString::fromUtf8("Русский") << start + "%D0%A0%D1%83%D1%81%D1%81%D0%BA%D0%B8%D0%B9";
+        QTest::newRow("zh_CN, known answer")
+            << QString::fromUtf8("简体中文") << start + "%E7%AE%80%E4%BD%93%E4%B8%AD%E6%96%87";
+        QTest::newRow("pt_BR, known answer")
+            << QString::fromUtf8("Português (Brasil)") << start + "Portugu%C3%AAs%20(Brasil)";
         for (const languageTokens::token &t : languageTokens::all)
-            QTest::newRow(t.code) << languageTokens::text(t);
+            QTest::newRow(t.code) << languageTokens::text(t)
+                                  << encoded(portalUrl(deviceNo, languageTokens::text(t)));
     }
 
     void everyLanguage()
     {
         QFETCH(QString, token);
-        const QString url = portalUrl(deviceNo, token);
-        logCapture quiet;
-        make(deviceNo, model, quoted(url));
+        QFETCH(QByteArray, url);
+        logCapture log;
+        QVERIFY(make(deviceNo, model, quoted(portalUrl(deviceNo, token))));
+        const QString text = QString::fromLatin1(url);
         QCOMPARE(readAll(favorites + QStringLiteral("/My Camera (10000001).url")),
-                 "[InternetShortcut]\nURL=\"" + url.toUtf8() + '"');
+                 "[InternetShortcut]\nURL=\"" + url + '"');
+        QVERIFY(callLines().contains(QStringLiteral("SetArguments(%1) -> 0").arg(quoted(text))));
+        QVERIFY(log.lines.contains(
+            QStringLiteral("link file content: \"[InternetShortcut]\\nURL=\\\"%1\\\"\"")
+                .arg(text)));
         const QString link = desktop + QStringLiteral("/MyCamera(10000001).lnk");
-        QVERIFY(readAll(link).contains(utf16le(quoted(url))));
+        QVERIFY(readAll(link).contains(utf16le(quoted(text))));
         if (QStandardPaths::findExecutable(QStringLiteral("lnkinfo")).isEmpty())
             QSKIP("lnkinfo (liblnk-utils) is not installed");
-        QCOMPARE(readBackLink(link).value(QStringLiteral("Command line arguments")), quoted(url));
+        QCOMPARE(readBackLink(link).value(QStringLiteral("Command line arguments")), quoted(text));
     }
 
     // A second Done with the same camera: the bookmark truncated and
@@ -378,15 +408,108 @@ private slots:
                  first.value(QStringLiteral("home/Desktop/MyCamera(10000001).lnk")).size() - 6);
     }
 
-    void missingFavorites()
+    // Where the bookmark goes: the Favorites folder beside the desktop, else
+    // the one in the home folder (a desktop redirected into a synced folder
+    // has none beside it), else none, which is no fault of the shortcut.
+    // Whatever stands at a place that is no folder is left as it is.
+    void favoritesFolder_data()
     {
-        QVERIFY(QDir(favorites).removeRecursively());
+        QTest::addColumn<QString>("desktopAt");    // below the root
+        QTest::addColumn<QString>("home");         // below the root; empty: none named
+        QTest::addColumn<QStringList>("folders");  // made below the root
+        QTest::addColumn<QString>("fileAt");       // a file of the user's; empty: none
+        QTest::addColumn<QString>("bookmarkIn");   // empty: no bookmark
+        QTest::addColumn<QString>("loggedPath");   // the bookmark path as logged
+        const QString name = QStringLiteral("/My Camera (10000001).url");
+        QTest::newRow("beside the desktop")
+            << "home/Desktop"
+            << "home" << QStringList() << QString() << "home/Favorites"
+            << "home/Desktop/../Favorites" + name;
+        QTest::newRow("desktop redirected: the profile's")
+            << "cloud/Desktop"
+            << "home" << QStringList() << QString() << "home/Favorites"
+            << "home/Favorites" + name;
+        QTest::newRow("both there: beside the desktop")
+            << "cloud/Desktop"
+            << "home" << QStringList{"cloud/Favorites"} << QString() << "cloud/Favorites"
+            << "cloud/Desktop/../Favorites" + name;
+        QTest::newRow("a file named Favorites beside the desktop")
+            << "cloud/Desktop"
+            << "home" << QStringList() << "cloud/Favorites"
+            << "home/Favorites"
+            << "home/Favorites" + name;
+        QTest::newRow("neither") << "cloud/Desktop"
+                                 << "bare" << QStringList{"bare"} << QString() << QString()
+                                 << "cloud/Desktop/../Favorites" + name;
+        QTest::newRow("neither, no home folder named")
+            << "cloud/Desktop" << QString() << QStringList() << QString() << QString()
+            << "cloud/Desktop/../Favorites" + name;
+    }
+
+    void favoritesFolder()
+    {
+        QFETCH(QString, desktopAt);
+        QFETCH(QString, home);
+        QFETCH(QStringList, folders);
+        QFETCH(QString, fileAt);
+        QFETCH(QString, bookmarkIn);
+        QFETCH(QString, loggedPath);
+        QDir top(root->path());
+        for (const QString &folder : folders + QStringList{desktopAt})
+            QVERIFY(top.mkpath(folder));
+        if (!fileAt.isEmpty())
+            QVERIFY(writeFile(root->filePath(fileAt), "the user's"));
+        desktop = root->filePath(desktopAt);
+        seams->desktopFolder(desktop);
+        seams->homeFolder(home.isEmpty() ? QString() : root->filePath(home));
+        const auto before = tree();
+        logCapture log;
+        // The desktop link and its icon are whole: no box, with or without
+        // a bookmark.
+        QVERIFY2(make(), qPrintable(log.text()));
+        QVERIFY(log.lines.contains(
+            QStringLiteral("link file path: \"%1\"").arg(root->filePath(loggedPath))));
+        auto after = tree();
+        const QString bookmark = bookmarkIn + QStringLiteral("/My Camera (10000001).url");
+        if (bookmarkIn.isEmpty()) {
+            QVERIFY(log.lines.contains(QStringLiteral("failed to open this file.")));
+            QVERIFY(log.lines.contains(
+                QStringLiteral("createShortcut: no Favorites folder beside the desktop or in the "
+                               "home folder; no bookmark.")));
+        } else {
+            QCOMPARE(after.take(bookmark),
+                     "[InternetShortcut]\nURL=\"" + portalUrl().toLatin1() + '"');
+            QVERIFY(!log.lines.contains(QStringLiteral("failed to open this file.")));
+        }
+        QCOMPARE(after.take(QStringLiteral("home/Pictures/KSM-3350.ico")), iconA);
+        QVERIFY(after.take(desktopAt + QStringLiteral("/MyCamera(10000001).lnk"))
+                    .contains(utf16le(quoted(portalUrl()))));
+        QCOMPARE(after, before);
+    }
+
+    // A bookmark that cannot be written into a Favorites folder that is
+    // there (a folder of the user's stands at its name) is a shortcut not
+    // made whole: the box says so. The folder is left as it was.
+    void bookmarkNotWritten()
+    {
+        const QString taken = favorites + QStringLiteral("/My Camera (10000001).url");
+        QVERIFY(QDir().mkpath(taken));
+        QVERIFY(writeFile(taken + QStringLiteral("/note.txt"), "the user's"));
+        const auto before = tree();
         logCapture log;
         QVERIFY(!make());
-        QVERIFY(log.lines.contains(QStringLiteral("failed to open this file.")));
-        QVERIFY(!QFileInfo::exists(favorites));
-        QVERIFY(QFile::exists(desktop + QStringLiteral("/MyCamera(10000001).lnk")));
-        QCOMPARE(readAll(pictures + QStringLiteral("/KSM-3350.ico")), iconA);
+        auto after = tree();
+        QVERIFY(after.take(QStringLiteral("home/Desktop/MyCamera(10000001).lnk"))
+                    .contains(utf16le(quoted(portalUrl()))));
+        QCOMPARE(after.take(QStringLiteral("home/Pictures/KSM-3350.ico")), iconA);
+        QCOMPARE(after, before);
+        // The line names the file that failed.
+        QVERIFY2(std::any_of(log.lines.begin(), log.lines.end(),
+                             [&](const QString &line) {
+                                 return line.startsWith(QLatin1String("createShortcut: "))
+                                        && line.contains(quoted(taken));
+                             }),
+                 qPrintable(log.text()));
     }
 
     // The bookmark's "/../Favorites/" steps up from the desktop's path, as
@@ -458,10 +581,10 @@ private slots:
         auto after = tree();
         QVERIFY(quoted(url).size() < platform::shortcutBufferSize);
         QCOMPARE(after.take(QStringLiteral("home/Favorites/") + bookmark),
-                 "[InternetShortcut]\nURL=\"" + url.toUtf8() + '"');
+                 "[InternetShortcut]\nURL=\"" + encoded(url) + '"');
         QCOMPARE(after.take(QStringLiteral("home/Pictures/") + icon), iconA);
-        QVERIFY(
-            after.take(QStringLiteral("home/Desktop/") + linkName).contains(utf16le(quoted(url))));
+        QVERIFY(after.take(QStringLiteral("home/Desktop/") + linkName)
+                    .contains(utf16le(quoted(QString::fromLatin1(encoded(url))))));
         QCOMPARE(after, before);
     }
 

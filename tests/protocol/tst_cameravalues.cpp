@@ -150,10 +150,17 @@ void tst_cameravalues::quotedUrl_data()
     QTest::addColumn<QString>("url");  // empty: refused
     const QString good = QStringLiteral("http://10.77.0.2:8080//?skyvue_no=1&lang=English");
     QTest::newRow("good") << "\"" + good + "\"" << good;
+    // Given back percent-encoded, ASCII only; the answers are the UTF-8
+    // bytes written out by hand.
     QTest::newRow("a language with a blank") << "\"http://p/?lang=Simplified Chinese\""
-                                             << "http://p/?lang=Simplified Chinese";
+                                             << "http://p/?lang=Simplified%20Chinese";
     QTest::newRow("a language in its own letters") << QString::fromUtf8("\"http://p/?lang=日本語\"")
-                                                   << QString::fromUtf8("http://p/?lang=日本語");
+                                                   << "http://p/?lang=%E6%97%A5%E6%9C%AC%E8%AA%9E";
+    QTest::newRow("Latin letters beyond ASCII and a blank")
+        << QString::fromUtf8("\"http://p/?lang=Português (Brasil)\"")
+        << "http://p/?lang=Portugu%C3%AAs%20(Brasil)";
+    QTest::newRow("already encoded stays") << "\"http://p/?lang=Portugu%C3%AAs%20(Brasil)\""
+                                           << "http://p/?lang=Portugu%C3%AAs%20(Brasil)";
     QTest::newRow("a C1 control") << QString::fromUtf8("\"http://p/\u0085\"") << "";
     QTest::newRow("a blank in the host") << "\"http://p q/?lang=English\""
                                          << "";

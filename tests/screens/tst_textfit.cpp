@@ -231,8 +231,22 @@ private slots:
                                       << "Statische IP-Adresse" << 0 << false;
         QTest::newRow("radio button, cut") << "radio"
                                            << "Statische IP-Adresse" << -1 << true;
+        // The style starts a check box's text a pixel before its indicator
+        // and spacing end: -3 leaves it two pixels short.
+        QTest::newRow("check box") << "check"
+                                   << "Statische IP-Adresse" << 0 << false;
         QTest::newRow("check box, cut") << "check"
                                         << "Statische IP-Adresse" << -3 << true;
+        // Leading blanks are drawn and push the end out; trailing ones draw
+        // nothing (two blanks are wider than 3 pixels in any font here).
+        QTest::newRow("check box, leading blanks count")
+            << "check"
+            << "  Add the shortcut to my desktop." << -3 << true;
+        QTest::newRow("radio button, leading blanks count") << "radio"
+                                                            << "  Static IP address." << -1 << true;
+        QTest::newRow("check box, trailing blanks do not")
+            << "check"
+            << "Add the shortcut to my desktop.  " << -5 << false;
     }
 
     void checkerFindsTightCaptions()

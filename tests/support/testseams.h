@@ -151,6 +151,10 @@ public:
     {
         wholeFile::setRenameWatcher(std::move(watcher));
     }
+    void homeFolder(const QString &folder)
+    {
+        platform::setHomeFolder(folder);
+    }
 #ifdef CAMGUIDE_TESTSEAMS_IMAGE_TOOLS
     void watchImageTools(platform::imageToolWatcher watcher)
     {
@@ -187,6 +191,7 @@ private:
         platform::setDesktopFolder(std::nullopt);
         platform::setPicturesFolder(std::nullopt);
         wholeFile::setRenameWatcher({});
+        platform::setHomeFolder(std::nullopt);
 #ifdef CAMGUIDE_TESTSEAMS_IMAGE_TOOLS
         platform::setImageToolWatcher({});
 #endif

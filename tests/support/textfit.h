@@ -154,8 +154,13 @@ inline QRect indicatorTextRect(const QAbstractButton *button)
     const bool radio = qobject_cast<const QRadioButton *>(button) != nullptr;
     const QRect room = button->style()->subElementRect(
         radio ? QStyle::SE_RadioButtonContents : QStyle::SE_CheckBoxContents, &option, button);
+    // Leading blanks are drawn (the shortcut box's text begins with two);
+    // trailing ones draw nothing.
+    QString text = button->text();
+    while (!text.isEmpty() && text.back().isSpace())
+        text.chop(1);
     const QFontMetrics fm(button->font());
-    const QSize need(fm.horizontalAdvance(button->text().trimmed()), fm.height());
+    const QSize need(fm.horizontalAdvance(text), fm.height());
     const QRect inButton = QStyle::alignedRect(button->layoutDirection(),
                                                Qt::AlignLeft | Qt::AlignVCenter, need, room);
     return inButton.translated(button->pos());
