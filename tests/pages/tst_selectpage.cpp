@@ -394,21 +394,12 @@ void tst_selectpage::searchWithOnlyLoopbackIsLogged()
 // one card) each send one. One line names those left out.
 void tst_selectpage::scanOnlyThroughInterfacesThatSend()
 {
-    const auto link = [](const char *name, int index, const QString &mac, const char *ipv4,
-                         bool up) {
-        hostLink l;
-        l.name = QString::fromLatin1(name);
-        l.index = index;
-        l.hardwareAddress = mac;
-        if (ipv4)
-            l.ipv4 = QHostAddress(QString::fromLatin1(ipv4));
-        l.up = up;
-        return l;
-    };
-    seams->hostLinks({link("en0", 1001, QStringLiteral("02:00:00:00:00:0E"), nullptr, true),
-                      link("en1", 1002, QStringLiteral("02:00:00:00:00:0D"), "127.0.0.3", false),
-                      link("eth0", 1003, hostMac.toUpper(), "127.0.0.1", true),
-                      link("eth0.7", 1004, hostMac.toUpper(), "127.0.0.2", true)});
+    seams->hostLinks(
+        {testLink(QStringLiteral("en0"), 1001, QStringLiteral("02:00:00:00:00:0E"), nullptr, true),
+         testLink(QStringLiteral("en1"), 1002, QStringLiteral("02:00:00:00:00:0D"), "127.0.0.3",
+                  false),
+         testLink(QStringLiteral("eth0"), 1003, hostMac.toUpper(), "127.0.0.1", true),
+         testLink(QStringLiteral("eth0.7"), 1004, hostMac.toUpper(), "127.0.0.2", true)});
     logCapture log;
     atSelectPage w;
     QList<QHostAddress> from;
@@ -429,12 +420,7 @@ void tst_selectpage::scanOnlyThroughInterfacesThatSend()
 // leaves from the address the interface has now, without a Rescan.
 void tst_selectpage::passwordFollowsAnAddressChange()
 {
-    hostLink eth;
-    eth.name = QStringLiteral("eth0");
-    eth.index = 1001;
-    eth.hardwareAddress = hostMac.toUpper();
-    eth.ipv4 = QHostAddress(QStringLiteral("127.0.0.1"));
-    eth.up = true;
+    hostLink eth = testLink(QStringLiteral("eth0"), 1001, hostMac.toUpper(), "127.0.0.1");
     seams->hostLinks({eth});
     atSelectPage w;
     listCamera(makeCamera(camA, "cam"));
