@@ -672,7 +672,7 @@ private slots:
             links[0].ipv4 = QHostAddress(QStringLiteral("127.0.0.50"));
             QCOMPARE(restartFrom(), QStringLiteral("127.0.0.50"));
             QVERIFY(log.lines.contains(QStringLiteral(
-                "a changed its address from 127.0.0.2 to 127.0.0.50 : its socket is bound anew.")));
+                "a changed its address from 127.0.0.2 to 127.0.0.50: its socket is bound anew.")));
         }
         links[0].ipv4 = QHostAddress();
         QCOMPARE(restartFrom(), QStringLiteral("127.0.0.1"));
@@ -790,11 +790,12 @@ private slots:
         QVERIFY(!IPCameraList.at(0).awaitsNewLink);
         QCOMPARE(everyCommand(), QStringLiteral("8@3/0b | 1@3/0b | 2@3/0b | 9@3/0b | 2@3/0b"));
 
-        // Its link gone: searching commands go everywhere, a secret only
-        // where the camera answered (a, b), the rest by the route.
+        // Its link gone: searching commands go everywhere, the others
+        // through another link the camera answered on (a).
         links.removeAt(1);
-        QCOMPARE(everyCommand(), QStringLiteral("8@2/0a | 1@2/0a | 2@2/0a | 9@1/0b | 2@2/0a"));
-        // A link it never answered on gets no secret.
+        QCOMPARE(everyCommand(), QStringLiteral("8@2/0a | 1@2/0a | 2@2/0a | 9@2/0a | 2@2/0a"));
+        // A link it never answered on gets no secret; the rest take the
+        // system's route.
         links = {
             testLink(QStringLiteral("c"), 4, QStringLiteral("02:00:00:00:00:0C"), "127.0.0.4")};
         logCapture log;
