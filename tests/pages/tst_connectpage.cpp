@@ -277,6 +277,8 @@ private slots:
     void ledHelpRoads();
     void checkRun_data();
     void checkRun();
+    void copiesOfTheSetupAnswerRestartOnce_data();
+    void copiesOfTheSetupAnswerRestartOnce();
     void decisionRoads_data();
     void decisionRoads();
     void noTickUnderDecisionBox_data();
@@ -918,6 +920,35 @@ void tst_connectpage::checkRun_data()
         << "network" << false << k271 << QList<int>{} << "" << false << ""
         << ""
         << "" << 920 << false;
+}
+
+void tst_connectpage::copiesOfTheSetupAnswerRestartOnce_data()
+{
+    QTest::addColumn<int>("ticksApart");
+    QTest::newRow("read together") << 0;
+    QTest::newRow("after the page's restart") << 1;
+    QTest::newRow("300 ms later") << 3;
+}
+
+// A computer with two links on one network hears the setup answer twice,
+// the copy over Wi-Fi late: the camera's network is restarted once.
+void tst_connectpage::copiesOfTheSetupAnswerRestartOnce()
+{
+    QFETCH(int, ticksApart);
+    SimCamera cam = cameraOf(true, "KSM-273E");
+    atConnectPage w(cam);
+    connectPage *p = w.page;
+    choose(p, cam, QStringLiteral("cable"));
+    controlOf<QPushButton>(p, QStringLiteral("conn_next_btn"))->click();
+    QCOMPARE(countOf(takeSent(), '3'), 1);
+    w.tick(5);
+    feed(cam, '3');
+    w.deliverQueued();
+    w.tick(ticksApart);
+    feed(cam, '3');
+    w.deliverQueued();
+    w.tick();
+    QCOMPARE(countOf(takeSent(), '9', "N"), 1);
 }
 
 void tst_connectpage::checkRun()
