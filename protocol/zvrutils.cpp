@@ -595,20 +595,21 @@ void ZVRUtils::ZVRSyncTime(int idx)
     sendToCamera(idx, "ZVRSyncTime", "2", item, -1);
 }
 
+void ZVRUtils::awaitNewLink(int idx)
+{
+    if (IPCamera *camera = cameraAt(idx, "awaitNewLink"))
+        camera->awaitsNewLink = true;
+}
+
 void ZVRUtils::ZVRGetNetworkSetup(int idx)
 {
-    // Asked about its network, a camera may be about to move (WPS): it is
-    // looked for everywhere until it answers again.
-    if (IPCamera *camera = cameraAt(idx, "ZVRGetNetworkSetup"))
-        camera->awaitsNewLink = true;
     sendToCamera(idx, "ZVRGetNetworkSetup", "3", QByteArray(), cmdStateNetConfig);
 }
 
 void ZVRUtils::ZVRSetNetworkSetup(int idx, QByteArray setup)
 {
     lazyDebug().noquote() << "send network configure cmd.";
-    if (IPCamera *camera = cameraAt(idx, "ZVRSetNetworkSetup"))
-        camera->awaitsNewLink = true;
+    awaitNewLink(idx);
     sendToCamera(idx, "ZVRSetNetworkSetup", "3", setup, cmdStateNetConfig);
 }
 
@@ -627,9 +628,8 @@ void ZVRUtils::ZVRPingDevice(int idx)
 
 void ZVRUtils::ZVRRestartHttpSrv(int idx, QByteArray what)
 {
-    IPCamera *camera = cameraAt(idx, "ZVRRestartHttpSrv");
-    if (camera && what == restartNetwork)
-        camera->awaitsNewLink = true;
+    if (what == restartNetwork)
+        awaitNewLink(idx);
     sendToCamera(idx, "ZVRRestartHttpSrv", "9", what, cmdStateRestart);
 }
 

@@ -67,6 +67,11 @@ public:
     using linkBinder = std::function<bool(qintptr descriptor, int interfaceIndex)>;
     void setLinkBinder(linkBinder binder) { bindLink = std::move(binder); }
 
+    // The camera is about to change its network (a new setup, a network
+    // restart, WPS): until it answers from where it is then, the commands
+    // that look for it go out of every link.
+    void awaitNewLink(int idx);
+
     void ZVRScanDevice(QString srcMac, QString d, QString dstMac);
     void ZVRGetPassword(int idx);
     void ZVRSetPassword(int idx, QString password, QString registered);

@@ -277,6 +277,8 @@ private slots:
     void ledHelpRoads();
     void checkRun_data();
     void checkRun();
+    void aMovingCameraIsAwaited_data();
+    void aMovingCameraIsAwaited();
     void copiesOfTheSetupAnswerRestartOnce_data();
     void copiesOfTheSetupAnswerRestartOnce();
     void decisionRoads_data();
@@ -920,6 +922,32 @@ void tst_connectpage::checkRun_data()
         << "network" << false << k271 << QList<int>{} << "" << false << ""
         << ""
         << "" << 920 << false;
+}
+
+void tst_connectpage::aMovingCameraIsAwaited_data()
+{
+    QTest::addColumn<QString>("way");
+    QTest::addColumn<bool>("wirelessNow");
+    QTest::addColumn<bool>("moves");
+    QTest::newRow("cable kept") << "cable" << false << false;
+    QTest::newRow("cable for a wireless camera") << "cable" << true << true;
+    QTest::newRow("WPS") << "wps" << false << true;
+}
+
+// A camera whose network the choice changes is looked for on every link
+// until it answers from where it is then; one that stays is not.
+void tst_connectpage::aMovingCameraIsAwaited()
+{
+    QFETCH(QString, way);
+    QFETCH(bool, wirelessNow);
+    QFETCH(bool, moves);
+    SimCamera cam = cameraOf(wirelessNow, "KSM-271E");
+    atConnectPage w(cam);
+    connectPage *p = w.page;
+    choose(p, cam, way);
+    controlOf<QPushButton>(p, QStringLiteral("conn_next_btn"))->click();
+    QCOMPARE(countOf(takeSent(), '3'), 1);
+    QCOMPARE(IPCameraList.at(0).awaitsNewLink, moves);
 }
 
 void tst_connectpage::copiesOfTheSetupAnswerRestartOnce_data()

@@ -776,10 +776,14 @@ private slots:
         };
 
         QCOMPARE(everyCommand(), QStringLiteral("8@2/0a | 1@2/0a | 2@2/0a | 9@2/0a | 2@2/0a"));
+        // Asking about its setup moves nothing.
+        engine->ZVRGetNetworkSetup(0);
+        QCOMPARE(out(), QStringLiteral("3@2/0a"));
         engine->ZVRSetNetworkSetup(0, ";9=1;18=" + QByteArray("key").toBase64());
         QCOMPARE(out(), QStringLiteral("3@2/0a"));
         engine->ZVRGetNetworkSetup(0);
         QCOMPARE(out(), QStringLiteral("3@2/0a 3@3/0b"));
+        // Until it answers a look for it, whatever the classes between.
         QCOMPARE(everyCommand(),
                  QStringLiteral("8@2/0a 8@3/0b | 1@2/0a 1@3/0b | 2@2/0a 2@3/0b | 9@2/0a | 2@2/0a"));
         // A setup answer comes before the camera moves; the ping's answer
