@@ -339,7 +339,10 @@ void ZVRUtils::applyLinks(const QList<hostLink> &links)
         fresh.push_back(std::move(entry));
     }
     for (const linkSocket &old : linkSockets) {
-        if (old.socket)
+        const bool stays = std::any_of(links.cbegin(), links.cend(), [&old](const hostLink &l) {
+            return l.sameInterface(old.link);
+        });
+        if (old.socket && !stays)
             lazyDebug().noquote() << old.link.name << "is gone.";
     }
     linkSockets = std::move(fresh);

@@ -673,11 +673,18 @@ private slots:
             QCOMPARE(restartFrom(), QStringLiteral("127.0.0.50"));
             QVERIFY(log.lines.contains(QStringLiteral(
                 "a changed its address from 127.0.0.2 to 127.0.0.50: its socket is bound anew.")));
+            QVERIFY(!log.lines.contains(QStringLiteral("a is gone.")));
         }
         links[0].ipv4 = QHostAddress();
         QCOMPARE(restartFrom(), QStringLiteral("127.0.0.1"));
-        links.clear();
-        QCOMPARE(restartFrom(), QStringLiteral("127.0.0.1"));
+        links[0].ipv4 = QHostAddress(QStringLiteral("127.0.0.50"));
+        restartFrom();
+        {
+            logCapture log;
+            links.clear();
+            QCOMPARE(restartFrom(), QStringLiteral("127.0.0.1"));
+            QVERIFY(log.lines.contains(QStringLiteral("a is gone.")));
+        }
         links = {testLink(QStringLiteral("a"), 2, macA, "127.0.0.2")};
         QCOMPARE(restartFrom(), QStringLiteral("127.0.0.2"));
     }
