@@ -23,8 +23,8 @@ struct hostLink {
     bool up = false;
     bool loopback = false;
 
-    // A link the engine sends out of through a socket of its own: without an
-    // IPv4 address to bind to, the system's route picks the interface.
+    // A link the engine sends out of through a socket of its own; the others
+    // send no scan (by the system's route it would reach another network).
     bool sendsOwnWay() const;
     // Why the link sends nothing of its own; empty when it does.
     QString whyNotSending() const;
