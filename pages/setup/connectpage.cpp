@@ -738,6 +738,8 @@ void connectPage::next()
         }
     } else if (wpsRadio->isChecked()) {
         bChangeConnectionType = false;
+        // The camera joins the wireless network when its button is pressed.
+        zvrTools->awaitNewLink(idx);
         zvrTools->ZVRGetNetworkSetup(idx);
     } else if (selectNetworkRadio->isChecked()) {
         bChangeConnectionType = camera->wireless != "1";

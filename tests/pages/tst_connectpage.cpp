@@ -277,6 +277,10 @@ private slots:
     void ledHelpRoads();
     void checkRun_data();
     void checkRun();
+    void aMovingCameraIsAwaited_data();
+    void aMovingCameraIsAwaited();
+    void copiesOfTheSetupAnswerRestartOnce_data();
+    void copiesOfTheSetupAnswerRestartOnce();
     void decisionRoads_data();
     void decisionRoads();
     void noTickUnderDecisionBox_data();
@@ -920,6 +924,61 @@ void tst_connectpage::checkRun_data()
         << "" << 920 << false;
 }
 
+void tst_connectpage::aMovingCameraIsAwaited_data()
+{
+    QTest::addColumn<QString>("way");
+    QTest::addColumn<bool>("wirelessNow");
+    QTest::addColumn<bool>("moves");
+    QTest::newRow("cable kept") << "cable" << false << false;
+    QTest::newRow("cable for a wireless camera") << "cable" << true << true;
+    QTest::newRow("WPS") << "wps" << false << true;
+}
+
+// A camera whose network the choice changes is looked for on every link
+// until it answers from where it is then; one that stays is not.
+void tst_connectpage::aMovingCameraIsAwaited()
+{
+    QFETCH(QString, way);
+    QFETCH(bool, wirelessNow);
+    QFETCH(bool, moves);
+    SimCamera cam = cameraOf(wirelessNow, "KSM-271E");
+    atConnectPage w(cam);
+    connectPage *p = w.page;
+    choose(p, cam, way);
+    controlOf<QPushButton>(p, QStringLiteral("conn_next_btn"))->click();
+    QCOMPARE(countOf(takeSent(), '3'), 1);
+    QCOMPARE(IPCameraList.at(0).awaitsNewLink, moves);
+}
+
+void tst_connectpage::copiesOfTheSetupAnswerRestartOnce_data()
+{
+    QTest::addColumn<int>("ticksApart");
+    QTest::newRow("read together") << 0;
+    QTest::newRow("after the page's restart") << 1;
+    QTest::newRow("300 ms later") << 3;
+}
+
+// A computer with two links on one network hears the setup answer twice,
+// the copy over Wi-Fi late: the camera's network is restarted once.
+void tst_connectpage::copiesOfTheSetupAnswerRestartOnce()
+{
+    QFETCH(int, ticksApart);
+    SimCamera cam = cameraOf(true, "KSM-273E");
+    atConnectPage w(cam);
+    connectPage *p = w.page;
+    choose(p, cam, QStringLiteral("cable"));
+    controlOf<QPushButton>(p, QStringLiteral("conn_next_btn"))->click();
+    QCOMPARE(countOf(takeSent(), '3'), 1);
+    w.tick(5);
+    feed(cam, '3');
+    w.deliverQueued();
+    w.tick(ticksApart);
+    feed(cam, '3');
+    w.deliverQueued();
+    w.tick();
+    QCOMPARE(countOf(takeSent(), '9', "N"), 1);
+}
+
 void tst_connectpage::checkRun()
 {
     QFETCH(QString, way);
@@ -969,6 +1028,9 @@ void tst_connectpage::checkRun()
         const int t = w.ticks();
         if (setupAt.contains(t)) {
             feed(cam, '3');
+            // A later answer comes from the restarted network, with the
+            // address it has now: an unchanged one would be a copy.
+            cam.network[23] = "10.0.0." + QByteArray::number(2 + t % 250);
             w.deliverQueued();
             answer(t);
         }

@@ -246,6 +246,8 @@ private slots:
     void intranetAndNone();
     void internetRun_data();
     void internetRun();
+    void copiesOfTheSetupAnswerRestartOnce_data();
+    void copiesOfTheSetupAnswerRestartOnce();
     void decisionRoads_data();
     void decisionRoads();
     void wayFixedForRun_data();
@@ -818,6 +820,33 @@ void tst_failedpage::internetRun_data()
         << "C@1200" << 1770 << false;
 }
 
+void tst_failedpage::copiesOfTheSetupAnswerRestartOnce_data()
+{
+    QTest::addColumn<int>("ticksApart");
+    QTest::newRow("read together") << 0;
+    QTest::newRow("after the page's restart") << 1;
+    QTest::newRow("seconds later") << 30;
+}
+
+// A computer with two links on one network hears the setup answer twice,
+// the copy over Wi-Fi late: the network is restarted once.
+void tst_failedpage::copiesOfTheSetupAnswerRestartOnce()
+{
+    QFETCH(int, ticksApart);
+    SimCamera cam = cameraWith();
+    atFailedPage w(cam);
+    failedPage *p = w.page;
+    fill(p, {"dhcp", "bob", "secret", goodAddresses});
+    controlOf<QPushButton>(p, QStringLiteral("fail_next_btu"))->click();
+    QCOMPARE(countOf(takeSent(), '3'), 1);
+    w.tick(5);
+    feed(cam, '3');
+    w.tick(ticksApart);
+    feed(cam, '3');
+    w.tick();
+    QCOMPARE(countOf(takeSent(), '9', "N"), 1);
+}
+
 // The camera answers as the row says; what is sent when, and where the run
 // decides. Queued replies are left to the page, which delivers them itself
 // before each tick acts.
@@ -853,8 +882,12 @@ void tst_failedpage::internetRun()
     int after250 = -1;
     for (int guard = 0; guard < 2000 && decidedAt < 0 && nextPage == failedPageId; ++guard) {
         const int t = w.ticks();
-        if (setupAt.contains(t))
+        if (setupAt.contains(t)) {
             feed(cam, '3');
+            // A later answer comes from the restarted network, with the
+            // address it has now: an unchanged one would be a copy.
+            cam.network[23] = "10.0.0." + QByteArray::number(2 + t % 250);
+        }
         w.tick();
         if (t == 249)
             after250 = w.ticks();

@@ -31,6 +31,7 @@
 #if __has_include("protocol/hostaddress.h")
 #include "protocol/hostaddress.h"
 #include "protocol/zvrutils.h"
+#include "tests/support/hostlinks.h"
 #include <QHostAddress>
 #define CAMGUIDE_TESTSEAMS_ENGINE 1
 #endif
@@ -107,17 +108,16 @@ public:
     }
 #endif
 #ifdef CAMGUIDE_TESTSEAMS_ENGINE
-    // The interfaces' hardware addresses the host reports; without IPv4
-    // addresses, so commands take the system's route.
+    // The interfaces' hardware addresses the host reports, each up, with
+    // 127.0.0.1 as its IPv4 address: its commands reach a test's socket
+    // there. Their indexes are none of the system's, so replies over the
+    // loopback come from no known interface.
     void hostInterfaces(const QStringList &addresses)
     {
         QList<hostLink> links;
-        for (const QString &address : addresses) {
-            hostLink link;
-            link.hardwareAddress = address;
-            link.up = true;
-            links.append(link);
-        }
+        for (const QString &address : addresses)
+            links.append(testLink(QStringLiteral("test%1").arg(links.size()),
+                                  1000 + int(links.size()), address, "127.0.0.1"));
         hostLinks(links);
     }
     void hostLinks(const QList<hostLink> &links)
