@@ -62,10 +62,11 @@
 #     --shared-mac       the second link carries the first link's hardware
 #                        address, as VLANs of one card or bonded links do;
 #                        needs --second-link or --same-lan
-#     --empty-port       an interface that is up, with the hardware address
-#                        02:00:00:00:00:05 and no IPv4 address (an empty
-#                        Ethernet port), listed ahead of the links: it is made
-#                        first and has the lower interface index
+#     --empty-port       an interface that is up and running, with the
+#                        hardware address 02:00:00:00:00:05 and no IPv4
+#                        address (an Ethernet port without an address),
+#                        listed ahead of the links: it is made first and has
+#                        the lower interface index
 #
 # COMMAND runs in the computer's namespace, as the invoking user's root, with
 # NETLAB_PC_NS, NETLAB_CAM_NS, NETLAB_PC_IF, NETLAB_PC_MAC, NETLAB_PC_IP,
@@ -361,10 +362,14 @@ add_link() {
 }
 set -e
 ip -n "$pc_ns" link set lo up
-# Made first, so that it is listed ahead of the links: up, with a hardware
-# address, without IPv4.
+# Made first, so that it is listed ahead of the links: up and running, with
+# a hardware address, without IPv4 (a port cabled to a switch that gives it
+# no address; kernels without the dummy device have veth). Its other end
+# waits in the cameras' namespace, without an address.
 if [ -n "$empty_if" ]; then
-    ip -n "$pc_ns" link add "$empty_if" address "$empty_mac" type dummy
+    ip -n "$pc_ns" link add "$empty_if" address "$empty_mac" type veth peer name "cgf$id"
+    ip -n "$pc_ns" link set "cgf$id" netns "$cam_ns"
+    ip -n "$cam_ns" link set "cgf$id" up
     ip -n "$pc_ns" link set "$empty_if" up
 fi
 add_link "$pc_if" "$pc_mac" "$pc_ip/$prefix" "$cam_ns" "$cam_if" "$cam_ip/$prefix" "$cam_addresses"
@@ -431,7 +436,9 @@ if [ -n "$empty_if" ]; then
         exit 1
     fi
 fi
-echo "netlab: link 1 $pc_if $pc_ip/$prefix ($pc_mac)${pc2_if:+, link 2 $pc2_if $pc2_ip/24 ($pc2_mac)${second_cameras:-, on the same LAN}}${empty_if:+, empty port $empty_if ($empty_mac) listed first}; default route ${default_dev:-none}"
+same=""
+[ $same_lan -eq 0 ] || same=" on the first link's LAN"
+echo "netlab: link 1 $pc_if $pc_ip/$prefix ($pc_mac)${pc2_if:+, link 2 $pc2_if $pc2_ip/24 ($pc2_mac)$same}${empty_if:+, empty port $empty_if ($empty_mac) listed first}; default route ${default_dev:-none}"
 
 for f in "$log" "$web_log" ${second_cameras:+"$second_log" "$second_web_log"}; do
     mkdir -p "$(dirname "$f")" && : > "$f" || { echo "netlab: cannot write $f" >&2; exit 1; }

@@ -98,8 +98,9 @@ same_commands() {
 # renew_address NEW [CAMERA_END]: the computer's address on the first link
 # changes after the search, as a DHCP lease with another address, or a
 # self-assigned 169.254.x.x one replaced by DHCP when the router finishes
-# starting: the new address comes, the old one goes, the lease brings a
-# default route. CAMERA_END is an address the cameras' end takes on the new
+# starting: the old address goes and the new one comes, as a DHCP client
+# does (the kernel would take a second address of the subnet away with the
+# first), and the lease brings a default route. CAMERA_END is an address the cameras' end takes on the new
 # network (their router's), so that they reach the computer there.
 renew_address() {
     local new=$1 old
@@ -108,9 +109,9 @@ renew_address() {
         ip -n "$NETLAB_CAM_NS" addr add "$2" dev "$NETLAB_CAM_IF" \
             || abort "cannot give the cameras' end the address $2"
     fi
-    ip addr add "$new" dev "$NETLAB_PC_IF" || abort "cannot add $new to $NETLAB_PC_IF"
     local a
     for a in $old; do ip addr del "$a" dev "$NETLAB_PC_IF" || abort "cannot remove $a"; done
+    ip addr add "$new" dev "$NETLAB_PC_IF" || abort "cannot add $new to $NETLAB_PC_IF"
     ip route replace default dev "$NETLAB_PC_IF" || abort "cannot set the default route"
     [ "$(ip -4 -o addr show dev "$NETLAB_PC_IF" | awk '{ print $4 }' | xargs)" = "$new" ] \
         && ok "$NETLAB_PC_IF changed its address from $old to $new" \
@@ -133,10 +134,12 @@ pull_link() {
     ip -n "$NETLAB_CAM_NS" link set "$cam_if" down || abort "cannot pull the cable of $pc_if"
     ip addr flush dev "$pc_if"
     ip route flush dev "$pc_if"
-    if ip -4 -o addr show dev "$pc_if" | grep -q inet || ! ip -o link show dev "$pc_if" | grep -q NO-CARRIER; then
-        abort "$pc_if still has an address or a carrier: $(ip -br addr show dev "$pc_if")"
+    # ip names a veth's peer in another namespace with a complaint on stderr.
+    if ip -4 -o addr show dev "$pc_if" 2>/dev/null | grep -q inet \
+        || ! ip -o link show dev "$pc_if" 2>/dev/null | grep -q NO-CARRIER; then
+        abort "$pc_if still has an address or a carrier: $(ip -br addr show dev "$pc_if" 2>/dev/null)"
     fi
-    ok "the cable of $pc_if ($src), the camera's link, is pulled; left: $(ip -br -4 addr show up | grep -v '^lo ' | xargs)"
+    ok "the cable of $pc_if ($src), the camera's link, is pulled; left: $(ip -br -4 addr show up 2>/dev/null | grep -v '^lo ' | xargs)"
 }
 
 # move_camera: the camera that moves leaves the first link's network and
