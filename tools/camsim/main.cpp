@@ -99,27 +99,26 @@ QString readSetup(const QCommandLineParser &cli, const Options &o, Setup *s)
         return QStringLiteral("bad --reply-port: %1").arg(cli.value(o.replyPort));
     if (cli.isSet(o.replyAddress))
         config.replyAddress = cli.value(o.replyAddress);
-    if (cli.isSet(o.pace)) {
+    // A whole number from LOW to HIGH for each of these options that is set.
+    const struct {
+        const QCommandLineOption &option;
+        int low;
+        int high;
+        int *out;
+    } numbers[] = {{o.pace, 0, 100000, &config.paceChunk},
+                   {o.copies, 1, camsim::maxReplyCopies, &config.replyCopies},
+                   {o.copyGap, 0, camsim::maxReplyCopyGapMs, &config.replyCopyGapMs}};
+    for (const auto &n : numbers) {
+        if (!cli.isSet(n.option))
+            continue;
         bool ok = false;
-        config.paceChunk = cli.value(o.pace).toInt(&ok);
-        if (!ok || config.paceChunk < 0)
-            return QStringLiteral("bad --pace-chunk: %1").arg(cli.value(o.pace));
-    }
-    if (cli.isSet(o.copies)) {
-        bool ok = false;
-        config.replyCopies = cli.value(o.copies).toInt(&ok);
-        if (!ok || config.replyCopies < 1 || config.replyCopies > camsim::maxReplyCopies)
-            return QStringLiteral("bad --reply-copies: %1 (1 to %2)")
-                .arg(cli.value(o.copies))
-                .arg(camsim::maxReplyCopies);
-    }
-    if (cli.isSet(o.copyGap)) {
-        bool ok = false;
-        config.replyCopyGapMs = cli.value(o.copyGap).toInt(&ok);
-        if (!ok || config.replyCopyGapMs < 0 || config.replyCopyGapMs > camsim::maxReplyCopyGapMs)
-            return QStringLiteral("bad --reply-copy-gap: %1 (0 to %2)")
-                .arg(cli.value(o.copyGap))
-                .arg(camsim::maxReplyCopyGapMs);
+        const QString text = cli.value(n.option);
+        *n.out = text.toInt(&ok);
+        if (!ok || *n.out < n.low || *n.out > n.high)
+            return QStringLiteral("bad --%1: %2 (%3 to %4)")
+                .arg(n.option.names().constFirst(), text)
+                .arg(n.low)
+                .arg(n.high);
     }
     s->web = cli.isSet(o.web);
     if (cli.isSet(o.webPort) && !parsePort(cli.value(o.webPort), 0, &s->webPort))
