@@ -66,7 +66,8 @@
 #                        hardware address 02:00:00:00:00:05 and no IPv4
 #                        address (an Ethernet port without an address),
 #                        listed ahead of the links: it is made first and has
-#                        the lower interface index
+#                        the lower interface index; its other end is in a
+#                        namespace of its own, where nothing listens
 #
 # COMMAND runs in the computer's namespace, as the invoking user's root, with
 # NETLAB_PC_NS, NETLAB_CAM_NS, NETLAB_PC_IF, NETLAB_PC_MAC, NETLAB_PC_IP,
@@ -323,6 +324,11 @@ for _ in 1 2 3 4 5; do
         cam2_ns="camguide-cam2-$id"
         add_ns "$cam2_ns" || continue
     fi
+    port_ns=""
+    if [ $empty_port -eq 1 ]; then
+        port_ns="camguide-port-$id"
+        add_ns "$port_ns" || continue
+    fi
     made=1
     break
 done
@@ -365,11 +371,12 @@ ip -n "$pc_ns" link set lo up
 # Made first, so that it is listed ahead of the links: up and running, with
 # a hardware address, without IPv4 (a port cabled to a switch that gives it
 # no address; kernels without the dummy device have veth). Its other end
-# waits in the cameras' namespace, without an address.
+# is in a namespace of its own, without an address: whatever leaves by the
+# port reaches no camera.
 if [ -n "$empty_if" ]; then
     ip -n "$pc_ns" link add "$empty_if" address "$empty_mac" type veth peer name "cgf$id"
-    ip -n "$pc_ns" link set "cgf$id" netns "$cam_ns"
-    ip -n "$cam_ns" link set "cgf$id" up
+    ip -n "$pc_ns" link set "cgf$id" netns "$port_ns"
+    ip -n "$port_ns" link set "cgf$id" up
     ip -n "$pc_ns" link set "$empty_if" up
 fi
 add_link "$pc_if" "$pc_mac" "$pc_ip/$prefix" "$cam_ns" "$cam_if" "$cam_ip/$prefix" "$cam_addresses"
