@@ -12,7 +12,8 @@ QList<hostLink> systemLinks()
         link.name = interface.name();
         link.index = interface.index();
         link.hardwareAddress = interface.hardwareAddress();
-        link.up = interface.flags().testFlag(QNetworkInterface::IsUp);
+        link.up = interface.flags().testFlag(QNetworkInterface::IsUp)
+                  && interface.flags().testFlag(QNetworkInterface::IsRunning);
         link.loopback = interface.flags().testFlag(QNetworkInterface::IsLoopBack);
         for (const QNetworkAddressEntry &entry : interface.addressEntries()) {
             if (entry.ip().protocol() == QAbstractSocket::IPv4Protocol) {
@@ -35,7 +36,27 @@ std::function<QList<hostLink>()> &source()
 
 bool hostLink::sendsOwnWay() const
 {
-    return up && !loopback && !ipv4.isNull() && isHardwareAddress(hardwareAddress);
+    return whyNotSending().isEmpty();
+}
+
+QString hostLink::whyNotSending() const
+{
+    if (loopback)
+        return QStringLiteral("loopback");
+    if (!isHardwareAddress(hardwareAddress))
+        return QStringLiteral("no hardware address");
+    if (!up)
+        return QStringLiteral("down");
+    if (ipv4.isNull())
+        return QStringLiteral("no IPv4 address");
+    return QString();
+}
+
+bool hostLink::sameInterface(const hostLink &other) const
+{
+    if (index > 0 && other.index > 0)
+        return index == other.index;
+    return name == other.name;
 }
 
 bool isHardwareAddress(const QString &address)

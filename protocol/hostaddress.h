@@ -18,12 +18,19 @@ struct hostLink {
     // The interface's first IPv4 address (a link-local one too); null when it
     // has none.
     QHostAddress ipv4;
+    // Up and running: a port without a cable, or an adapter switched off,
+    // is not.
     bool up = false;
     bool loopback = false;
 
     // A link the engine sends out of through a socket of its own: without an
     // IPv4 address to bind to, the system's route picks the interface.
     bool sendsOwnWay() const;
+    // Why the link sends nothing of its own; empty when it does.
+    QString whyNotSending() const;
+    // The same interface, whatever its address now: by the system's index,
+    // by name where there is none.
+    bool sameInterface(const hostLink &other) const;
 };
 
 // The computer's interfaces, read afresh: an adapter plugged in, or an

@@ -283,6 +283,9 @@ void IPCamera::copyFrom(const IPCamera &other)
     apReplies = other.apReplies;
     net = other.net;
     aps = other.aps;
+    hostLinkIndex = other.hostLinkIndex;
+    answeredLinks = other.answeredLinks;
+    awaitsNewLink = other.awaitsNewLink;
 }
 
 void IPCamera::updateScanInfo(IPCamera fresh)

@@ -144,6 +144,16 @@ public:
     networkConfig net;
     APSearchResult aps;
 
+    // The computer's interface (the system's index) the camera's latest
+    // reply arrived on; 0 while none is known. Its commands leave there.
+    int hostLinkIndex = 0;
+    // Every interface a reply of the camera, or a copy of one, arrived on:
+    // the only ones a command with a secret may leave through.
+    QList<int> answeredLinks;
+    // Its network setup was asked about or changed and it has not answered
+    // since from wherever it is now: it is looked for on every link.
+    bool awaitsNewLink = false;
+
 private:
     void copyFrom(const IPCamera &other);
 };

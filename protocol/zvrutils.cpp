@@ -11,6 +11,8 @@
 #include <QElapsedTimer>
 #include <QNetworkDatagram>
 
+#include <algorithm>
+
 #include <utility>
 
 ZVRUtils *zvrTools = nullptr;
@@ -78,6 +80,22 @@ int hexDigit(QChar c)
 bool isSecretKey(QByteArrayView key)
 {
     return key.startsWith('P') || key == "8" || key == "18" || key == "34";
+}
+
+// A password, the PPPoE password or a wireless key among a command's items.
+bool carriesSecret(QByteArrayView pading)
+{
+    for (qsizetype start = 0; start < pading.size();) {
+        qsizetype end = pading.indexOf(';', start);
+        if (end < 0)
+            end = pading.size();
+        const QByteArrayView item = pading.sliced(start, end - start);
+        const qsizetype eq = item.indexOf('=');
+        if (eq > 0 && isSecretKey(item.first(eq)))
+            return true;
+        start = end + 1;
+    }
+    return false;
 }
 
 }  // namespace
@@ -284,49 +302,150 @@ void ZVRUtils::composeZVRMessage(QByteArray zvrClass, QString srcMac, QString ds
         send(datagram, srcMac, addr);
 }
 
-void ZVRUtils::setHostLinks(const QList<hostLink> &links)
+void ZVRUtils::applyLinks(const QList<hostLink> &links)
 {
-    linkSockets.clear();
+    std::vector<linkSocket> fresh;
+    fresh.reserve(links.size());
     for (const hostLink &link : links) {
-        if (!link.sendsOwnWay())
-            continue;
-        // Two interfaces of one address (a bridge and its member): the first.
-        if (linkSocketFor(link.hardwareAddress))
-            continue;
-        auto socket = std::make_unique<QUdpSocket>();
-        if (!socket->bind(link.ipv4, 0)) {
-            lazyDebug().noquote() << "cannot send out of" << link.name << "from"
-                                  << link.ipv4.toString() << ':' << socket->errorString();
-            continue;
+        linkSocket entry{link, nullptr, link.whyNotSending()};
+        const auto old =
+            std::find_if(linkSockets.begin(), linkSockets.end(),
+                         [&link](const linkSocket &o) { return o.link.sameInterface(link); });
+        const bool hadSocket = old != linkSockets.end() && old->socket;
+        const QHostAddress oldAddress = hadSocket ? old->link.ipv4 : QHostAddress();
+        if (entry.leftOut.isEmpty()) {
+            if (hadSocket && oldAddress == link.ipv4) {
+                entry.socket = std::move(old->socket);
+            } else {
+                // A socket stays with the address it was bound to, and sends
+                // nothing once that address is gone: the interface's address
+                // now is the one to bind.
+                auto socket = std::make_unique<QUdpSocket>();
+                if (!socket->bind(link.ipv4, 0))
+                    entry.leftOut = QStringLiteral("cannot bind ") + link.ipv4.toString()
+                                    + QStringLiteral(": ") + socket->errorString();
+                else if (bindLink && !bindLink(socket->socketDescriptor(), link.index))
+                    entry.leftOut = QStringLiteral("cannot send out of it alone");
+                else
+                    entry.socket = std::move(socket);
+                if (hadSocket && entry.socket)
+                    lazyDebug().noquote()
+                        << link.name << "changed its address from" << oldAddress.toString() << "to"
+                        << link.ipv4.toString() << ": its socket is bound anew.";
+            }
         }
-        if (bindLink && !bindLink(socket->socketDescriptor(), link.index)) {
-            lazyDebug().noquote() << "cannot send out of" << link.name
-                                  << "alone; its commands take the system's route.";
-            continue;
-        }
-        lazyDebug().noquote() << "commands from" << link.hardwareAddress << "leave through"
-                              << link.name << "from" << link.ipv4.toString();
-        linkSockets.push_back({link.hardwareAddress, link.name, std::move(socket)});
+        if (hadSocket && !entry.socket)
+            lazyDebug().noquote() << link.name << "sends nothing now (" + entry.leftOut + ").";
+        fresh.push_back(std::move(entry));
     }
+    for (const linkSocket &old : linkSockets) {
+        if (old.socket)
+            lazyDebug().noquote() << old.link.name << "is gone.";
+    }
+    linkSockets = std::move(fresh);
 }
 
-const ZVRUtils::linkSocket *ZVRUtils::linkSocketFor(const QString &srcMac) const
+void ZVRUtils::setHostLinks(const QList<hostLink> &links)
 {
-    for (const linkSocket &link : linkSockets) {
-        if (link.hardwareAddress.compare(srcMac, Qt::CaseInsensitive) == 0)
-            return &link;
+    applyLinks(links);
+    QStringList leftOut;
+    for (const linkSocket &l : linkSockets) {
+        if (l.socket)
+            lazyDebug().noquote() << "commands from" << l.link.hardwareAddress << "leave through"
+                                  << l.link.name << "from" << l.link.ipv4.toString();
+        else if (!l.link.loopback)
+            leftOut.append(l.link.name + QStringLiteral(" (") + l.leftOut + QLatin1Char(')'));
+    }
+    // One line however many there are: a container host has dozens.
+    if (!leftOut.isEmpty())
+        lazyDebug().noquote() << "no scan leaves through:" << leftOut.join(QStringLiteral(", "));
+}
+
+void ZVRUtils::refreshLinks()
+{
+    applyLinks(hostLinks());
+}
+
+QStringList ZVRUtils::scanSources()
+{
+    refreshLinks();
+    QStringList sources;
+    for (const linkSocket &l : linkSockets) {
+        if (l.socket && !sources.contains(l.link.hardwareAddress, Qt::CaseInsensitive))
+            sources.append(l.link.hardwareAddress);
+    }
+    return sources;
+}
+
+ZVRUtils::linkSocket *ZVRUtils::linkByIndex(int interfaceIndex)
+{
+    if (interfaceIndex <= 0)
+        return nullptr;
+    for (linkSocket &l : linkSockets) {
+        if (l.link.index == interfaceIndex)
+            return &l;
     }
     return nullptr;
 }
 
+ZVRUtils::linkSocket *ZVRUtils::linkFor(const QString &hardwareAddress)
+{
+    for (linkSocket &l : linkSockets) {
+        if (l.socket && l.link.hardwareAddress.compare(hardwareAddress, Qt::CaseInsensitive) == 0)
+            return &l;
+    }
+    return nullptr;
+}
+
+ZVRUtils::linkSocket *ZVRUtils::cameraLink(const IPCamera &camera)
+{
+    if (camera.hostLinkIndex <= 0)
+        return linkFor(camera.hostMac);
+    linkSocket *l = linkByIndex(camera.hostLinkIndex);
+    return l && l->socket ? l : nullptr;
+}
+
+bool ZVRUtils::sendByRoute(const QByteArray &datagram, const QHostAddress &addr)
+{
+    if (sendSocket.writeDatagram(datagram, addr, targetPort) >= 0)
+        return true;
+    lazyDebug().noquote() << "sending to" << addr.toString()
+                          << "through the system's route failed:" << sendSocket.errorString();
+    return false;
+}
+
+bool ZVRUtils::sendThrough(const hostLink &which, QByteArray datagram, const QHostAddress &addr,
+                           bool routeIfGone)
+{
+    for (int attempt = 0; attempt < 2; ++attempt) {
+        const auto l =
+            std::find_if(linkSockets.begin(), linkSockets.end(),
+                         [&which](const linkSocket &o) { return o.link.sameInterface(which); });
+        if (l == linkSockets.end() || !l->socket) {
+            if (routeIfGone)
+                return sendByRoute(datagram, addr);
+            lazyDebug().noquote() << "not sent:" << which.name << "sends nothing now.";
+            return false;
+        }
+        datagram.replace(8, 6, macBytes(l->link.hardwareAddress));
+        if (l->socket->writeDatagram(datagram, addr, targetPort) >= 0)
+            return true;
+        lazyDebug().noquote() << "sending to" << addr.toString() << "through" << l->link.name
+                              << "failed:" << l->socket->errorString();
+        // Its address may have changed since the interfaces were read.
+        if (attempt == 0)
+            refreshLinks();
+    }
+    return false;
+}
+
 void ZVRUtils::send(const QByteArray &datagram, const QString &srcMac, const QHostAddress &addr)
 {
-    const linkSocket *link = linkSocketFor(srcMac);
-    QUdpSocket *socket = link ? link->socket.get() : &sendSocket;
-    if (socket->writeDatagram(datagram, addr, targetPort) < 0)
-        lazyDebug().noquote() << "sending to" << addr.toString() << "through"
-                              << (link ? link->name : QStringLiteral("the system's route"))
-                              << "failed:" << socket->errorString();
+    refreshLinks();
+    if (const linkSocket *l = linkFor(srcMac))
+        sendThrough(hostLink(l->link), datagram, addr, true);
+    else
+        sendByRoute(datagram, addr);
 }
 
 QByteArray ZVRUtils::timeItem(int qt4Country, const QDateTime &localTime)
@@ -355,19 +474,99 @@ void ZVRUtils::sendToCamera(int idx, const char *command, const QByteArray &zvrC
         camera->cmdState = newState;
     if (newState == cmdStateAPSearch)
         camera->apReplies = 0;
-    forgetReplies(camera->mac);
-    composeZVRMessage(zvrClass, camera->hostMac, camera->mac, targetAddress,
-                      QString::fromUtf8(camera->model), pading);
+    forgetReplies(camera->mac, zvrClass.at(0));
+    sendCommand(*camera, zvrClass, QString::fromUtf8(camera->model), pading);
+}
+
+void ZVRUtils::sendCommand(IPCamera &camera, const QByteArray &zvrClass, const QString &d,
+                           const QByteArray &pading)
+{
+    const QByteArray datagram = composeDatagram(zvrClass, camera.hostMac, camera.mac, d, pading);
+    if (datagram.isEmpty())
+        return;
+    refreshLinks();
+    if (camera.hostLinkIndex <= 0) {
+        // No reply of it came with its interface: the link of its address.
+        send(datagram, camera.hostMac, targetAddress);
+        return;
+    }
+    const char c = zvrClass.at(0);
+    const bool secret = carriesSecret(pading);
+    // Asking where a camera is tells nothing to a link it is not on.
+    const bool searching =
+        !secret && (c == '1' || c == '8' || ((c == '2' || c == '3') && pading.isEmpty()));
+    const linkSocket *own = cameraLink(camera);
+    if (searching && (camera.awaitsNewLink || !own)) {
+        QList<hostLink> every;
+        for (const linkSocket &l : linkSockets) {
+            if (l.socket)
+                every.append(l.link);
+        }
+        if (!every.isEmpty()) {
+            lazyDebug().noquote() << "asking" << camera.mac << "through every link:"
+                                  << (own ? "it has not answered since its network changed."
+                                          : "its link sends nothing now.");
+            for (const hostLink &link : std::as_const(every))
+                sendThrough(link, datagram, targetAddress, false);
+            return;
+        }
+    }
+    if (own) {
+        sendThrough(hostLink(own->link), datagram, targetAddress, !secret);
+        return;
+    }
+    if (secret) {
+        for (const int index : std::as_const(camera.answeredLinks)) {
+            if (const linkSocket *l = linkByIndex(index); l && l->socket) {
+                sendThrough(hostLink(l->link), datagram, targetAddress, false);
+                return;
+            }
+        }
+        lazyDebug().noquote() << "not sent: a command with a secret leaves only through a link"
+                              << camera.mac << "answered on, and none of them sends now.";
+        return;
+    }
+    sendByRoute(datagram, targetAddress);
 }
 
 void ZVRUtils::ZVRScanDevice(QString srcMac, QString d, QString dstMac)
 {
     broadcastScan = dstMac == broadcastMac;
-    if (broadcastScan)
-        actedOn.clear();
-    else
-        forgetReplies(dstMac);
-    composeZVRMessage("1", srcMac, dstMac, targetAddress, d, QByteArray());
+    if (!broadcastScan) {
+        forgetReplies(dstMac, '1');
+        const int idx = listedIndex(dstMac);
+        if (idx >= 0)
+            sendCommand(IPCameraList[idx], "1", d, QByteArray());
+        else
+            composeZVRMessage("1", srcMac, dstMac, targetAddress, d, QByteArray());
+        return;
+    }
+    // A scan to every camera: every camera's scan reply may act again.
+    for (QList<QByteArray> &replies : actedOn)
+        replies.removeIf([](const QByteArray &r) { return r.startsWith('1'); });
+    const QByteArray datagram = composeDatagram("1", srcMac, dstMac, d, QByteArray());
+    if (datagram.isEmpty())
+        return;
+    refreshLinks();
+    QList<hostLink> through;
+    bool known = false;
+    for (const linkSocket &l : linkSockets) {
+        if (l.link.hardwareAddress.compare(srcMac, Qt::CaseInsensitive) != 0)
+            continue;
+        known = true;
+        if (l.socket)
+            through.append(l.link);
+    }
+    // Interfaces of one address (VLANs, bonds) each send their own. One
+    // that cannot send has its scan sent nowhere else: by the route it would
+    // reach another network, whose cameras would answer it.
+    for (const hostLink &link : std::as_const(through))
+        sendThrough(link, datagram, targetAddress, false);
+    if (through.isEmpty() && known)
+        lazyDebug().noquote() << "a scan from" << srcMac << "is not sent: no interface of that"
+                              << "address can send.";
+    else if (!known)
+        sendByRoute(datagram, targetAddress);
 }
 
 void ZVRUtils::ZVRGetPassword(int idx)
@@ -397,12 +596,18 @@ void ZVRUtils::ZVRSyncTime(int idx)
 
 void ZVRUtils::ZVRGetNetworkSetup(int idx)
 {
+    // Asked about its network, a camera may be about to move (WPS): it is
+    // looked for everywhere until it answers again.
+    if (IPCamera *camera = cameraAt(idx, "ZVRGetNetworkSetup"))
+        camera->awaitsNewLink = true;
     sendToCamera(idx, "ZVRGetNetworkSetup", "3", QByteArray(), cmdStateNetConfig);
 }
 
 void ZVRUtils::ZVRSetNetworkSetup(int idx, QByteArray setup)
 {
     lazyDebug().noquote() << "send network configure cmd.";
+    if (IPCamera *camera = cameraAt(idx, "ZVRSetNetworkSetup"))
+        camera->awaitsNewLink = true;
     sendToCamera(idx, "ZVRSetNetworkSetup", "3", setup, cmdStateNetConfig);
 }
 
@@ -421,6 +626,9 @@ void ZVRUtils::ZVRPingDevice(int idx)
 
 void ZVRUtils::ZVRRestartHttpSrv(int idx, QByteArray what)
 {
+    IPCamera *camera = cameraAt(idx, "ZVRRestartHttpSrv");
+    if (camera && what == restartNetwork)
+        camera->awaitsNewLink = true;
     sendToCamera(idx, "ZVRRestartHttpSrv", "9", what, cmdStateRestart);
 }
 
@@ -461,15 +669,29 @@ void ZVRUtils::handleZVRresponse()
     QElapsedTimer slice;
     slice.start();
     while (recvSocket.hasPendingDatagrams()) {
-        const QByteArray datagram = recvSocket.receiveDatagram().data();
-        lazyDebug().noquote() << "fetch data from socket. and size=" << datagram.size();
-        handleDatagram(datagram);
+        const QNetworkDatagram datagram = recvSocket.receiveDatagram();
+        lazyDebug().noquote() << "fetch data from socket. and size=" << datagram.data().size();
+        handleDatagram(datagram.data(), int(datagram.interfaceIndex()));
         if (slice.elapsed() >= readSliceMs)
             break;
     }
 }
 
-void ZVRUtils::handleDatagram(const QByteArray &datagram)
+bool ZVRUtils::isHostAddress(QLatin1StringView upperMac) const
+{
+    for (const QString &host : std::as_const(host_mac_str)) {
+        if (host == upperMac)
+            return true;
+    }
+    // An interface that came after the search: its commands carry its address.
+    for (const linkSocket &l : linkSockets) {
+        if (l.socket && l.link.hardwareAddress.compare(upperMac, Qt::CaseInsensitive) == 0)
+            return true;
+    }
+    return false;
+}
+
+void ZVRUtils::handleDatagram(const QByteArray &datagram, int interfaceIndex)
 {
     const int payloadLength = (byteAt(datagram, 0) << 8) | byteAt(datagram, 1);
     // The filter compares on the stack: most datagrams of a busy network
@@ -481,10 +703,7 @@ void ZVRUtils::handleDatagram(const QByteArray &datagram)
     lazyDebug().noquote() << QStringLiteral("Yes, got some package, the dst MAC = ")
                                  + QLatin1StringView(dst, 17);
 
-    bool mine = false;
-    for (const QString &host : std::as_const(host_mac_str))
-        mine = mine || host == QLatin1StringView(dstUpper, 17);
-    if (!mine) {
+    if (!isHostAddress(QLatin1StringView(dstUpper, 17))) {
         lazyDebug().noquote() << "This package is not belong to me.";
         return;
     }
@@ -500,30 +719,34 @@ void ZVRUtils::handleDatagram(const QByteArray &datagram)
         present > 0 ? QByteArrayView(datagram).sliced(14, present) : QByteArrayView();
 
     const SplitPayload split = splitPlain(descrambled(scrambled, 0x7f));
-    dispatch(split.zvrClass, split.payload, QString::fromLatin1(dst, 17));
+    dispatch(split.zvrClass, split.payload, QString::fromLatin1(dst, 17), interfaceIndex);
     lazyDebug().noquote() << "handleZVRresponse::Left Handling recv Package.";
 }
 
 void ZVRUtils::dispatch(const QByteArray &zvrClass, const QByteArray &payload,
-                        const QString &dstMac)
+                        const QString &dstMac, int interfaceIndex)
 {
     // A page emptied the list for a new search: nothing of it was acted on.
     if (IPCameraList.isEmpty() || IPCameraList.size() < knownSize)
         actedOn.clear();
-    const QByteArray camera = replyCameraItem(payload).toByteArray().toUpper();
-    const QByteArray reply = dstMac.toLatin1() + ' ' + payload;
-    // Judged before the pages hear of earlier replies: copies come together,
-    // and a command a page sends on the first must not let the next through.
-    if (isRepeat(camera, reply)) {
+    const QByteArrayView cameraItem = replyCameraItem(payload);
+    const QByteArray camera = cameraItem.toByteArray().toUpper();
+    const char c = zvrClass.isEmpty() ? '\0' : zvrClass.at(0);
+    const int listed = cameraItem.isEmpty() ? -1 : listedIndex(QString::fromUtf8(cameraItem));
+    // Judged before the pages hear of earlier replies, so that a command a
+    // page sends on the first copy cannot let the next one through.
+    if (isRepeat(camera, payload)) {
         lazyDebug().noquote() << "a repeated reply, not acted on again.";
+        noteArrival(listed, interfaceIndex, c, false);
         return;
     }
+    noteArrival(listed, interfaceIndex, c, true);
 
     // Queued signals of earlier replies reach their pages before this one
     // changes any record.
     QCoreApplication::sendPostedEvents();
 
-    const char c = zvrClass.isEmpty() ? '\0' : zvrClass.at(0);
+    replyInterface = interfaceIndex;
     switch (c) {
     case '1': {
         const int idx = handleScanResponse(payload, dstMac);
@@ -562,7 +785,41 @@ void ZVRUtils::dispatch(const QByteArray &zvrClass, const QByteArray &payload,
     case '9': handleRestartResponse(payload); break;
     default: lazyDebug().noquote() << "Unknown ZVR class type:" << zvrClass; break;
     }
-    noteActedOn(camera, reply);
+    replyInterface = 0;
+    noteActedOn(camera, payload);
+}
+
+void ZVRUtils::noteArrival(int idx, int interfaceIndex, char zvrClass, bool actedOn)
+{
+    if (idx < 0 || idx >= IPCameraList.size())
+        return;
+    IPCamera &camera = IPCameraList[idx];
+    // Setup and restart answers come before the camera moves; any other
+    // answer comes from where it is now.
+    if (actedOn && (zvrClass == '1' || zvrClass == '2' || zvrClass == '4' || zvrClass == '8'))
+        camera.awaitsNewLink = false;
+    if (interfaceIndex <= 0)
+        return;
+    const linkSocket *l = linkByIndex(interfaceIndex);
+    if (!l) {
+        // An interface that came up since the interfaces were last read.
+        refreshLinks();
+        l = linkByIndex(interfaceIndex);
+    }
+    if (!l || l->link.loopback || !isHardwareAddress(l->link.hardwareAddress))
+        return;
+    if (!camera.answeredLinks.contains(interfaceIndex)) {
+        if (camera.answeredLinks.size() >= linksPerCamera)
+            camera.answeredLinks.removeFirst();
+        camera.answeredLinks.append(interfaceIndex);
+    }
+    // A copy says where else the camera is heard, not where it answers.
+    if (!actedOn || camera.hostLinkIndex == interfaceIndex)
+        return;
+    if (camera.hostLinkIndex > 0)
+        lazyDebug().noquote() << camera.mac << "now answers on" << l->link.name;
+    camera.hostLinkIndex = interfaceIndex;
+    camera.hostMac = l->link.hardwareAddress.toLower();
 }
 
 bool ZVRUtils::isRepeat(const QByteArray &camera, const QByteArray &reply) const
@@ -583,14 +840,17 @@ void ZVRUtils::noteActedOn(const QByteArray &camera, const QByteArray &reply)
             return;
         it = actedOn.insert(camera, {});
     }
+    // The oldest goes: one camera's made-up replies cost a bounded search.
     if (it->size() >= repeatsPerCamera)
         it->removeFirst();
     it->append(reply);
 }
 
-void ZVRUtils::forgetReplies(const QString &cameraMac)
+void ZVRUtils::forgetReplies(const QString &cameraMac, char zvrClass)
 {
-    actedOn.remove(cameraMac.toUpper().toUtf8());
+    const auto it = actedOn.find(cameraMac.toUpper().toUtf8());
+    if (it != actedOn.end())
+        it->removeIf([zvrClass](const QByteArray &r) { return r.startsWith(zvrClass); });
 }
 
 // ---------------------------------------------------------------- reply handlers
@@ -710,6 +970,7 @@ int ZVRUtils::handleScanResponse(QByteArray payload, QString dstMac)
         knownSize = IPCameraList.size();
         if (indexCurrent)
             macIndex.insert(record.mac, idx);
+        noteArrival(idx, replyInterface, '1', true);
         if (broadcastScan)
             ZVRGetPassword(idx);
         return idx;

@@ -49,16 +49,21 @@ public:
     QHostAddress commandAddress() const { return targetAddress; }
     quint16 commandPort() const { return targetPort; }
 
-    // The computer's interfaces as a search read them. From then on a
-    // command whose source address is one of theirs leaves through that
-    // interface, from a socket bound to its IPv4 address: the system's route
-    // for the broadcast address would pick one interface for all. Other
-    // commands go out as the route picks.
+    // The computer's interfaces as a search read them. Every interface that
+    // is up, has a hardware address and an IPv4 address gets a socket of its
+    // own, bound to that address: the system's route for the broadcast
+    // address would pick one interface for all. One line names the
+    // interfaces that send nothing, and why. Before each command the
+    // interfaces are read again (hostLinks()), and a socket whose
+    // interface's address changed is bound anew.
     void setHostLinks(const QList<hostLink> &links);
+    // The hardware addresses a search scans from, one per address, in
+    // interface order: those of the interfaces that can send.
+    QStringList scanSources();
     // Run on each interface's socket once it is bound, with the interface's
     // index: where a bound address alone does not choose the interface of a
-    // limited broadcast, the platform makes the socket do so. False leaves
-    // that interface to the system's route.
+    // limited broadcast, the platform makes the socket do so. False: that
+    // interface sends nothing of its own.
     using linkBinder = std::function<bool(qintptr descriptor, int interfaceIndex)>;
     void setLinkBinder(linkBinder binder) { bindLink = std::move(binder); }
 
@@ -137,8 +142,9 @@ public:
     int handleRestartResponse(QByteArray payload);
 
     // Filter, descramble, split and dispatch one datagram as it came off
-    // the receive socket.
-    void handleDatagram(const QByteArray &datagram);
+    // the receive socket, with the index of the interface it arrived on (0:
+    // not known).
+    void handleDatagram(const QByteArray &datagram, int interfaceIndex = 0);
 
 private:
     // The listed camera a command is for; nullptr (and a log line) when
@@ -156,33 +162,61 @@ private:
     enum { walkLimit = 16 };
     void indexList();
     void noteListFull();
-    void dispatch(const QByteArray &zvrClass, const QByteArray &payload, const QString &dstMac);
+    void dispatch(const QByteArray &zvrClass, const QByteArray &payload, const QString &dstMac,
+                  int interfaceIndex);
+    // A command to a listed camera, through the link its replies come in on.
+    void sendCommand(IPCamera &camera, const QByteArray &zvrClass, const QString &d,
+                     const QByteArray &pading);
+    // Today's road where no interface is known: the socket of the interface
+    // with the source address, else the system's route. A scan to every
+    // camera leaves only through the interfaces of its source address.
     void send(const QByteArray &datagram, const QString &srcMac, const QHostAddress &addr);
-    struct linkSocket;
-    // The socket of the interface with this hardware address, either case.
-    const linkSocket *linkSocketFor(const QString &srcMac) const;
-    // A reply identical to one already acted on since its camera was last
-    // sent a command is dropped: a computer with two links on one network
-    // receives each reply twice, at once. The same answer after a command
-    // since (a setup answer after the restart the first one led to) acts.
+
+    struct linkSocket {
+        hostLink link;  // as last read
+        // Bound to link.ipv4; none where the link sends nothing of its own.
+        std::unique_ptr<QUdpSocket> socket;
+        QString leftOut;  // why it sends nothing
+    };
+    // Takes the interfaces as read now: sockets stay while their
+    // interface's address does, are bound anew when it changed, go with it.
+    void applyLinks(const QList<hostLink> &links);
+    void refreshLinks();
+    linkSocket *linkByIndex(int interfaceIndex);
+    // The first sending link of this hardware address, either case.
+    linkSocket *linkFor(const QString &hardwareAddress);
+    // The link a camera's commands leave through; nullptr where it cannot
+    // send (gone, down, without IPv4) or is not known.
+    linkSocket *cameraLink(const IPCamera &camera);
+    // Sends through a link, its hardware address as source; a failed send
+    // reads the interfaces again and tries once more. False when the
+    // datagram could not leave by the link, nor by the system's route.
+    bool sendThrough(const hostLink &which, QByteArray datagram, const QHostAddress &addr,
+                     bool routeIfGone);
+    bool sendByRoute(const QByteArray &datagram, const QHostAddress &addr);
+    bool isHostAddress(QLatin1StringView upperMac) const;
+    // The camera answered on this interface: it is where its commands go.
+    void noteArrival(int idx, int interfaceIndex, char zvrClass, bool actedOn);
+
+    // A copy of a reply already acted on is dropped until its camera is sent
+    // a command of the reply's class: a computer with two links on one
+    // network hears each reply twice, and the copy over Wi-Fi may come late.
     bool isRepeat(const QByteArray &camera, const QByteArray &reply) const;
     void noteActedOn(const QByteArray &camera, const QByteArray &reply);
-    void forgetReplies(const QString &cameraMac);
-    enum { repeatCameras = 2 * maxCameras, repeatsPerCamera = 16 };
+    void forgetReplies(const QString &cameraMac, char zvrClass);
+    enum { repeatCameras = 2 * maxCameras, repeatsPerCamera = 16, linksPerCamera = 8 };
 
     QHostAddress targetAddress;
     quint16 targetPort = zvrPort;
 
-    struct linkSocket {
-        QString hardwareAddress;
-        QString name;
-        std::unique_ptr<QUdpSocket> socket;
-    };
     std::vector<linkSocket> linkSockets;
     linkBinder bindLink;
 
-    // Camera address (upper case) -> replies acted on (host address, a
-    // blank, payload) since its last command.
+    // The interface the reply being dispatched arrived on.
+    int replyInterface = 0;
+
+    // Camera address (upper case) -> payloads (class digit first) acted on
+    // since it was last sent a command of their class.
     QHash<QByteArray, QList<QByteArray>> actedOn;
 
     // Address -> index into IPCameraList, built when the list first grows

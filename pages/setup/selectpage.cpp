@@ -358,7 +358,10 @@ void selectPage::startSearch()
 
 void selectPage::ScanPktGen()
 {
-    for (const QString &address : std::as_const(host_mac_str)) {
+    // From the interfaces that can send: a scan from one that cannot would
+    // leave by the system's route onto another network.
+    const QStringList sources = zvrTools->scanSources();
+    for (const QString &address : sources) {
         qDebug().noquote() << "the hardware address is got:" << address;
         zvrTools->ZVRScanDevice(address, supportType, ZVRUtils::broadcastMac);
     }

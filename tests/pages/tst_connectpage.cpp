@@ -969,6 +969,9 @@ void tst_connectpage::checkRun()
         const int t = w.ticks();
         if (setupAt.contains(t)) {
             feed(cam, '3');
+            // A later answer comes from the restarted network, with the
+            // address it has now: an unchanged one would be a copy.
+            cam.network[23] = "10.0.0." + QByteArray::number(2 + t % 250);
             w.deliverQueued();
             answer(t);
         }

@@ -853,8 +853,12 @@ void tst_failedpage::internetRun()
     int after250 = -1;
     for (int guard = 0; guard < 2000 && decidedAt < 0 && nextPage == failedPageId; ++guard) {
         const int t = w.ticks();
-        if (setupAt.contains(t))
+        if (setupAt.contains(t)) {
             feed(cam, '3');
+            // A later answer comes from the restarted network, with the
+            // address it has now: an unchanged one would be a copy.
+            cam.network[23] = "10.0.0." + QByteArray::number(2 + t % 250);
+        }
         w.tick();
         if (t == 249)
             after250 = w.ticks();

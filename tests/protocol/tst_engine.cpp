@@ -10,6 +10,7 @@
 #include <QFile>
 #include <QMetaEnum>
 #include <QNetworkDatagram>
+#include <QNetworkInterface>
 #include <QSignalSpy>
 #include <QTest>
 #include <QUdpSocket>
@@ -42,10 +43,11 @@ struct Sent {
 
 // An interface of the computer; the loopback addresses 127.0.0.2 and up
 // stand for the IPv4 addresses of separate links.
-hostLink link(const QString &name, const QString &mac, const char *ipv4, bool up = true)
+hostLink link(const QString &name, int index, const QString &mac, const char *ipv4, bool up = true)
 {
     hostLink l;
     l.name = name;
+    l.index = index;
     l.hardwareAddress = mac;
     if (ipv4)
         l.ipv4 = QHostAddress(QString::fromLatin1(ipv4));
@@ -87,9 +89,26 @@ private:
         engine->handleDatagram(reply("1;M=" + mac + ";D=" + model + ";I=10.0.0.5"));
     }
 
+    // The computer's interfaces from now on, as a search and every later
+    // command read them.
+    QList<hostLink> links;
+    void hostHas(const QList<hostLink> &now)
+    {
+        links = now;
+        setHostLinkSource([this] { return links; });
+    }
+
+    // The replies of the camera 00:aa:bb:cc:dd:ee as they arrive on an
+    // interface.
+    void arrives(const QByteArray &body, int interfaceIndex, const QString &dst = hostMacLower)
+    {
+        engine->handleDatagram(reply(body, dst), interfaceIndex);
+    }
+
 private slots:
     void init()
     {
+        hostHas({});
         IPCameraList.clear();
         host_mac_str = {hostMac};
         supportType = QStringLiteral("ALL");
@@ -103,6 +122,7 @@ private slots:
     {
         delete capture;
         delete engine;
+        setHostLinkSource({});
     }
 
     void defaultsTargetTheBroadcastAddress()
@@ -530,77 +550,279 @@ private slots:
         QCOMPARE(seen, (QList<QByteArray>{"first1", "second2"}));
     }
 
-    // Each interface with an IPv4 address has a socket of its own: a scan
-    // from its hardware address, and every command for a camera that
-    // answered on it, leave from its address. The rest take the system's
-    // route (here: an unbound socket, seen as 127.0.0.1).
-    void commandsLeaveThroughTheirLink()
+    // Every interface that is up with an IPv4 address has a socket of its
+    // own, also where interfaces share a hardware address (VLANs of one
+    // card): a scan from an address leaves through each of its interfaces,
+    // and through nothing else. The rest are named in one line.
+    void scansLeaveThroughTheirOwnInterfaces()
     {
         const QString macA = QStringLiteral("02:00:00:00:00:0A");
         const QString macB = QStringLiteral("02:00:00:00:00:0B");
         const QString macDown = QStringLiteral("02:00:00:00:00:0C");
         const QString macNoIp = QStringLiteral("02:00:00:00:00:0D");
         hostLink loop =
-            link(QStringLiteral("lo"), QStringLiteral("00:00:00:00:00:00"), "127.0.0.1");
+            link(QStringLiteral("lo"), 1, QStringLiteral("00:00:00:00:00:00"), "127.0.0.1");
         loop.loopback = true;
-        engine->setHostLinks({loop, link(QStringLiteral("a"), macA, "127.0.0.2"),
-                              link(QStringLiteral("b"), macB, "127.0.0.3"),
-                              link(QStringLiteral("down"), macDown, "127.0.0.4", false),
-                              link(QStringLiteral("noip"), macNoIp, nullptr)});
+        hostHas({loop, link(QStringLiteral("a"), 2, macA, "127.0.0.2"),
+                 link(QStringLiteral("b"), 3, macB, "127.0.0.3"),
+                 link(QStringLiteral("down"), 4, macDown, "127.0.0.4", false),
+                 link(QStringLiteral("noip"), 5, macNoIp, nullptr),
+                 link(QStringLiteral("a.7"), 6, macA, "127.0.0.6")});
         host_mac_str = {macA, macB, macDown, macNoIp};
-        const QHostAddress local(QHostAddress::LocalHost);
-        const struct {
-            QString src;
-            QHostAddress from;
-        } scans[] = {{macA, QHostAddress(QStringLiteral("127.0.0.2"))},
-                     {macB.toLower(), QHostAddress(QStringLiteral("127.0.0.3"))},
-                     {macDown, local},
-                     {macNoIp, local}};
-        for (const auto &scan : scans) {
-            engine->ZVRScanDevice(scan.src, QStringLiteral("ALL"), ZVRUtils::broadcastMac);
-            const QList<Sent> s = sent();
-            QCOMPARE(s.size(), 1);
-            QCOMPARE(s.at(0).from, scan.from);
-            QCOMPARE(s.at(0).src, ZVRUtils::macBytes(scan.src));
+        {
+            logCapture log;
+            engine->setHostLinks(links);
+            QCOMPARE(log.lines.filter(QStringLiteral("no scan leaves through")),
+                     QStringList{QStringLiteral(
+                         "no scan leaves through: down (down), noip (no IPv4 address)")});
+            QCOMPARE(log.lines.filter(QStringLiteral(" leave through ")).size(), 3);
         }
+        QCOMPARE(engine->scanSources(), (QStringList{macA, macB}));
 
-        // A camera that answered on link b: its info request, and what
-        // follows, leave through b.
-        engine->handleDatagram(reply("1;M=00:aa:bb:cc:dd:ee;D=KSM-271E", macB.toLower()));
-        engine->ZVRGetNetworkSetup(0);
-        QList<Sent> s = sent();
-        QCOMPARE(s.size(), 2);
-        for (const Sent &c : s) {
-            QCOMPARE(c.from, QHostAddress(QStringLiteral("127.0.0.3")));
-            QCOMPARE(c.src, ZVRUtils::macBytes(macB));
+        const auto from = [](const QList<Sent> &list) {
+            QStringList addresses;
+            for (const Sent &c : list)
+                addresses.append(c.from.toString() + QLatin1Char(' ') + ZVRUtils::macText(c.src));
+            addresses.sort();
+            return addresses.join(QLatin1Char(','));
+        };
+        engine->ZVRScanDevice(macA, QStringLiteral("ALL"), ZVRUtils::broadcastMac);
+        QCOMPARE(from(sent()),
+                 QStringLiteral("127.0.0.2 02:00:00:00:00:0a,127.0.0.6 02:00:00:00:00:0a"));
+        engine->ZVRScanDevice(macB.toLower(), QStringLiteral("ALL"), ZVRUtils::broadcastMac);
+        QCOMPARE(from(sent()), QStringLiteral("127.0.0.3 02:00:00:00:00:0b"));
+        for (const QString &mac : {macDown, macNoIp}) {
+            logCapture log;
+            engine->ZVRScanDevice(mac, QStringLiteral("ALL"), ZVRUtils::broadcastMac);
+            QCOMPARE(sent().size(), 0);
+            QCOMPARE(log.lines.filter(QStringLiteral("is not sent")).size(), 1);
         }
-
-        // Link b gone at the next search: the route picks.
-        engine->setHostLinks({link(QStringLiteral("a"), macA, "127.0.0.2")});
-        engine->ZVRPingDevice(0);
-        s = sent();
-        QCOMPARE(s.size(), 1);
-        QCOMPARE(s.at(0).from, local);
     }
 
-    void failedSendIsLogged()
+    // A camera's link is the interface its reply arrived on, whatever scan
+    // the reply answers; its commands leave there with that interface's
+    // address as source, and follow when its replies come in elsewhere.
+    void aCameraFollowsTheInterfaceItsRepliesArriveOn()
     {
         const QString macA = QStringLiteral("02:00:00:00:00:0A");
-        engine->setHostLinks({link(QStringLiteral("a"), macA, "127.0.0.2")});
+        const QString macB = QStringLiteral("02:00:00:00:00:0B");
+        const QString macEmpty = QStringLiteral("02:00:00:00:00:0E");
+        hostLink loop =
+            link(QStringLiteral("lo"), 1, QStringLiteral("00:00:00:00:00:00"), "127.0.0.1");
+        loop.loopback = true;
+        hostHas({loop, link(QStringLiteral("empty"), 4, macEmpty, nullptr),
+                 link(QStringLiteral("a"), 2, macA, "127.0.0.2"),
+                 link(QStringLiteral("b"), 3, macB, "127.0.0.3")});
+        host_mac_str = {macEmpty, macA, macB};
+        engine->setHostLinks(links);
+        engine->ZVRScanDevice(macA, QStringLiteral("ALL"), ZVRUtils::broadcastMac);
+        sent();
+
+        // Addressed to the empty port, arriving on b.
+        arrives("1;M=00:aa:bb:cc:dd:ee;D=KSM-271E", 3, macEmpty);
+        QCOMPARE(IPCameraList.at(0).hostLinkIndex, 3);
+        QCOMPARE(IPCameraList.at(0).hostMac, macB.toLower());
+        QList<Sent> s = sent();  // the info request
+        QCOMPARE(s.size(), 1);
+        QCOMPARE(s.at(0).from, QHostAddress(QStringLiteral("127.0.0.3")));
+        QCOMPARE(s.at(0).src, ZVRUtils::macBytes(macB));
+
+        // Its replies now come in on a.
+        {
+            logCapture log;
+            arrives("2;M=00:aa:bb:cc:dd:ee;D=KSM-271E", 2, macA);
+            QVERIFY(log.lines.contains(QStringLiteral("00:aa:bb:cc:dd:ee now answers on a")));
+        }
+        engine->ZVRSetPassword(0, QStringLiteral("secret1"), QString());
+        s = sent();
+        QCOMPARE(s.size(), 1);
+        QCOMPARE(s.at(0).from, QHostAddress(QStringLiteral("127.0.0.2")));
+        QCOMPARE(s.at(0).src, ZVRUtils::macBytes(macA));
+
+        // Without an interface, on the loopback or on one not known the
+        // camera stays where it was.
+        for (const int index : {0, 1, 99}) {
+            arrives("2;M=00:aa:bb:cc:dd:ee;D=KSM-271E;G=" + QByteArray::number(index), index, macA);
+            QCOMPARE(IPCameraList.at(0).hostLinkIndex, 2);
+        }
+    }
+
+    // The arrival interface comes from the socket: a reply over the loopback
+    // names the loopback's index.
+    void theSocketGivesTheArrivalInterface()
+    {
+        const int loIndex = QNetworkInterface::interfaceIndexFromName(QStringLiteral("lo"));
+        if (loIndex <= 0)
+            QSKIP("no interface named lo");
+        // The loopback standing for a link the camera is on.
+        const QString macA = QStringLiteral("02:00:00:00:00:0A");
+        hostHas({link(QStringLiteral("a"), loIndex, macA, "127.0.0.2")});
+        host_mac_str = {macA};
+        QVERIFY(engine->bindPort(0));
+        QUdpSocket peer;
+        peer.writeDatagram(reply("1;M=00:aa:bb:cc:dd:ee;D=KSM-271E", macA.toLower()),
+                           QHostAddress::LocalHost, engine->recvSocket.localPort());
+        QTRY_COMPARE_WITH_TIMEOUT(IPCameraList.size(), 1, 2000);
+        QCOMPARE(IPCameraList.at(0).hostLinkIndex, loIndex);
+    }
+
+    // A link's socket follows its interface's address; an interface without
+    // an address, or gone, sends by the system's route (127.0.0.1 here),
+    // never into nothing.
+    void aSocketFollowsItsInterface()
+    {
+        const QString macA = QStringLiteral("02:00:00:00:00:0A");
+        hostHas({link(QStringLiteral("a"), 2, macA, "127.0.0.2")});
+        host_mac_str = {macA};
+        engine->setHostLinks(links);
+        arrives("1;M=00:aa:bb:cc:dd:ee;D=KSM-271E", 2, macA);
+        sent();
+        const auto restartFrom = [this] {
+            engine->ZVRRestartHttpSrv(0, ZVRUtils::restartHttpServer);
+            const QList<Sent> s = sent();
+            return s.size() == 1 ? s.at(0).from.toString() : QString::number(s.size());
+        };
+        QCOMPARE(restartFrom(), QStringLiteral("127.0.0.2"));
+
+        {
+            logCapture log;
+            links[0].ipv4 = QHostAddress(QStringLiteral("127.0.0.50"));
+            QCOMPARE(restartFrom(), QStringLiteral("127.0.0.50"));
+            QVERIFY(log.lines.contains(QStringLiteral(
+                "a changed its address from 127.0.0.2 to 127.0.0.50 : its socket is bound anew.")));
+        }
+        links[0].ipv4 = QHostAddress();
+        QCOMPARE(restartFrom(), QStringLiteral("127.0.0.1"));
+        links.clear();
+        QCOMPARE(restartFrom(), QStringLiteral("127.0.0.1"));
+        links = {link(QStringLiteral("a"), 2, macA, "127.0.0.2")};
+        QCOMPARE(restartFrom(), QStringLiteral("127.0.0.2"));
+    }
+
+    // A send that fails is tried once more after the interfaces are read
+    // again; then the failure is logged and the command lost.
+    void aFailedSendIsTriedOnceMore()
+    {
+        const QString macA = QStringLiteral("02:00:00:00:00:0A");
+        hostHas({link(QStringLiteral("a"), 2, macA, "127.0.0.2")});
+        engine->setHostLinks(links);
         // An IPv4 socket cannot send to an IPv6 address; nothing leaves the host.
         engine->setCommandTarget(QHostAddress::LocalHostIPv6, capture->localPort());
         logCapture log;
         engine->ZVRScanDevice(macA, QStringLiteral("ALL"), ZVRUtils::broadcastMac);
         const QStringList failed = log.lines.filter(QStringLiteral("failed:"));
-        QCOMPARE(failed.size(), 1);
-        QVERIFY2(failed.at(0).startsWith(QStringLiteral("sending to ::1 through a failed:")),
-                 qPrintable(failed.at(0)));
+        QCOMPARE(failed.size(), 2);
+        for (const QString &line : failed)
+            QVERIFY2(line.startsWith(QStringLiteral("sending to ::1 through a failed:")),
+                     qPrintable(line));
+    }
+
+    void theLinkBinderDecides_data()
+    {
+        QTest::addColumn<bool>("accepts");
+        QTest::newRow("accepts") << true;
+        QTest::newRow("refuses") << false;
+    }
+
+    // The platform's binder is run on each new socket with its interface's
+    // index; an interface it refuses sends nothing of its own, not even its
+    // scan.
+    void theLinkBinderDecides()
+    {
+        QFETCH(bool, accepts);
+        const QString macA = QStringLiteral("02:00:00:00:00:0A");
+        QList<QPair<qintptr, int>> calls;
+        engine->setLinkBinder([&](qintptr descriptor, int index) {
+            calls.append({descriptor, index});
+            return accepts;
+        });
+        hostHas({link(QStringLiteral("a"), 7, macA, "127.0.0.2")});
+        host_mac_str = {macA};
+        logCapture log;
+        engine->setHostLinks(links);
+        QCOMPARE(calls.size(), 1);
+        QVERIFY(calls.at(0).first > 0);
+        QCOMPARE(calls.at(0).second, 7);
+        QCOMPARE(engine->scanSources(), accepts ? QStringList{macA} : QStringList());
+        QCOMPARE(log.lines.contains(
+                     QStringLiteral("no scan leaves through: a (cannot send out of it alone)")),
+                 !accepts);
+        engine->ZVRScanDevice(macA, QStringLiteral("ALL"), ZVRUtils::broadcastMac);
+        const QList<Sent> s = sent();
+        QCOMPARE(s.size(), accepts ? 1 : 0);
+        if (accepts)
+            QCOMPARE(s.at(0).from, QHostAddress(QStringLiteral("127.0.0.2")));
+    }
+
+    // A camera whose network was changed is looked for on every link until
+    // it answers again, each copy with its link's address; a command with a
+    // secret leaves only through a link the camera answered on.
+    void aMovingCameraIsLookedForEverywhere()
+    {
+        const QString macA = QStringLiteral("02:00:00:00:00:0A");
+        const QString macB = QStringLiteral("02:00:00:00:00:0B");
+        hostHas({link(QStringLiteral("a"), 2, macA, "127.0.0.2"),
+                 link(QStringLiteral("b"), 3, macB, "127.0.0.3")});
+        host_mac_str = {macA, macB};
+        engine->setHostLinks(links);
+        arrives("1;M=00:aa:bb:cc:dd:ee;D=KSM-271E", 2, macA);
+        sent();
+        // class and sources of what one command sent
+        const auto out = [this] {
+            QStringList r;
+            for (const Sent &c : sent())
+                r.append(c.plain.mid(c.plain.indexOf(',') + 1, 1) + '@'
+                         + c.from.toString().section(QLatin1Char('.'), 3) + '/'
+                         + ZVRUtils::macText(c.src).right(2));
+            r.sort();
+            return r.join(QLatin1Char(' '));
+        };
+        const auto everyCommand = [&] {
+            QStringList r;
+            engine->ZVRPingDevice(0);
+            r << out();
+            engine->ZVRScanDevice(macA, QStringLiteral("ALL"), QStringLiteral("00:aa:bb:cc:dd:ee"));
+            r << out();
+            engine->ZVRGetPassword(0);
+            r << out();
+            engine->ZVRRestartHttpSrv(0, ZVRUtils::restartHttpServer);
+            r << out();
+            engine->ZVRSetPassword(0, QStringLiteral("secret1"), QString());
+            r << out();
+            return r.join(QLatin1String(" | "));
+        };
+
+        QCOMPARE(everyCommand(), QStringLiteral("8@2/0a | 1@2/0a | 2@2/0a | 9@2/0a | 2@2/0a"));
+        engine->ZVRSetNetworkSetup(0, ";9=1;18=" + QByteArray("key").toBase64());
+        QCOMPARE(out(), QStringLiteral("3@2/0a"));
+        engine->ZVRGetNetworkSetup(0);
+        QCOMPARE(out(), QStringLiteral("3@2/0a 3@3/0b"));
+        QCOMPARE(everyCommand(),
+                 QStringLiteral("8@2/0a 8@3/0b | 1@2/0a 1@3/0b | 2@2/0a 2@3/0b | 9@2/0a | 2@2/0a"));
+        // A setup answer comes before the camera moves; the ping's answer
+        // from where it is.
+        arrives("3;M=00:aa:bb:cc:dd:ee;D=KSM-271E;0=1", 2, macA);
+        QVERIFY(IPCameraList.at(0).awaitsNewLink);
+        arrives("8;M=00:aa:bb:cc:dd:ee;D=KSM-271E;R=1", 3, macA);
+        QVERIFY(!IPCameraList.at(0).awaitsNewLink);
+        QCOMPARE(everyCommand(), QStringLiteral("8@3/0b | 1@3/0b | 2@3/0b | 9@3/0b | 2@3/0b"));
+
+        // Its link gone: searching commands go everywhere, a secret only
+        // where the camera answered (a, b), the rest by the route.
+        links.removeAt(1);
+        QCOMPARE(everyCommand(), QStringLiteral("8@2/0a | 1@2/0a | 2@2/0a | 9@1/0b | 2@2/0a"));
+        // A link it never answered on gets no secret.
+        links = {link(QStringLiteral("c"), 4, QStringLiteral("02:00:00:00:00:0C"), "127.0.0.4")};
+        logCapture log;
+        QCOMPARE(everyCommand(), QStringLiteral("8@4/0c | 1@4/0c | 2@4/0c | 9@1/0b | "));
+        QCOMPARE(log.lines.filter(QStringLiteral("not sent: a command with a secret")).size(), 1);
     }
 
     // Every reply as a computer with two links on one network, or a camera
-    // that repeats itself, brings it: a repeat acts only after a command to
-    // its camera was sent since.
-    void aRepeatedReplyActsOnce()
+    // that repeats itself, brings it: a copy acts only after its camera was
+    // sent a command of the reply's class since, however late it comes and
+    // on whatever link.
+    void aCopyActsOnlyAfterACommandOfItsClass()
     {
         engine->ZVRScanDevice(hostMac, QStringLiteral("ALL"), ZVRUtils::broadcastMac);
         sent();
@@ -614,21 +836,25 @@ private slots:
         QCOMPARE(sent().size(), 1);
 
         const QByteArray setupReply = reply("3;M=00:aa:bb:cc:dd:ee;D=KSM-271E;W=1");
-        for (int copy = 0; copy < 3; ++copy)
-            engine->handleDatagram(setupReply);
+        engine->handleDatagram(setupReply);
+        QCOMPARE(setup.size(), 1);
+        // Commands of other classes let no copy through.
+        engine->ZVRRestartHttpSrv(0, ZVRUtils::restartNetwork);
+        engine->ZVRPingDevice(0);
+        engine->ZVRGetPassword(0);
+        engine->handleDatagram(setupReply);
+        // Addressed to the computer's other interface: still a copy.
+        host_mac_str.append(QStringLiteral("02:00:00:00:00:02"));
+        engine->handleDatagram(
+            reply("3;M=00:aa:bb:cc:dd:ee;D=KSM-271E;W=1", QStringLiteral("02:00:00:00:00:02")));
         QCOMPARE(setup.size(), 1);
         // Asked again, the same answer counts again; once.
         engine->ZVRGetNetworkSetup(0);
         for (int copy = 0; copy < 3; ++copy)
             engine->handleDatagram(setupReply);
         QCOMPARE(setup.size(), 2);
-        // The same reply on another link is another reply.
-        engine->handleDatagram(
-            reply("3;M=00:aa:bb:cc:dd:ee;D=KSM-271E;W=1", QStringLiteral("02:00:00:00:00:02")));
-        QCOMPARE(setup.size(), 2);  // not this host's: dropped by the filter
-        host_mac_str.append(QStringLiteral("02:00:00:00:00:02"));
-        engine->handleDatagram(
-            reply("3;M=00:aa:bb:cc:dd:ee;D=KSM-271E;W=1", QStringLiteral("02:00:00:00:00:02")));
+        // Another answer is no copy.
+        engine->handleDatagram(reply("3;M=00:aa:bb:cc:dd:ee;D=KSM-271E;W=0"));
         QCOMPARE(setup.size(), 3);
 
         // A new search (a page empties the list) and a new broadcast scan
@@ -641,10 +867,10 @@ private slots:
         QCOMPARE(found.size(), 3);
     }
 
-    // Copies read together are judged before a page hears of the first: the
-    // restart a page sends on a setup answer does not let the next copy act.
-    // The same answer coming again after that restart acts again.
-    void copiesComeBeforeThePageActs()
+    // Copies read together are judged before a page hears of the first, and
+    // a copy that comes after the page's restart does not act either: the
+    // restart is of another class.
+    void copiesComeBeforeAndAfterThePageActs()
     {
         QVERIFY(engine->bindPort(0));
         listCamera();
@@ -663,12 +889,34 @@ private slots:
         for (int copy = 0; copy < 3; ++copy)
             peer.writeDatagram(setupReply, QHostAddress::LocalHost, port);
         QTRY_COMPARE_WITH_TIMEOUT(restarts, 1, 2000);
+        QCOMPARE(sent().size(), 1);
+        peer.writeDatagram(setupReply, QHostAddress::LocalHost, port);
         QTest::qWait(50);
         QCOMPARE(restarts, 1);
-        QCOMPARE(sent().size(), 1);
 
+        engine->ZVRGetNetworkSetup(0);
         peer.writeDatagram(setupReply, QHostAddress::LocalHost, port);
         QTRY_COMPARE_WITH_TIMEOUT(restarts, 2, 2000);
+    }
+
+    // One camera's acted-on replies are kept up to a bound: past it the
+    // oldest is forgotten and its copy acts again; the newer ones' copies
+    // are still dropped.
+    void oneCamerasRepliesAreKeptToABound()
+    {
+        listCamera();
+        QSignalSpy setup(engine, &ZVRUtils::gotNetworkConfig);
+        const auto answer = [](int n) {
+            return reply("3;M=00:aa:bb:cc:dd:ee;D=KSM-271E;23=10.0.0." + QByteArray::number(n));
+        };
+        for (int n = 0; n <= 16; ++n)
+            engine->handleDatagram(answer(n));
+        QCOMPARE(setup.size(), 17);
+        engine->handleDatagram(answer(16));
+        engine->handleDatagram(answer(1));
+        QCOMPARE(setup.size(), 17);
+        engine->handleDatagram(answer(0));
+        QCOMPARE(setup.size(), 18);
     }
 
     void secondBindOfThePortFails()

@@ -106,14 +106,19 @@ public:
     }
 #endif
 #ifdef CAMGUIDE_TESTSEAMS_ENGINE
-    // The interfaces' hardware addresses the host reports; without IPv4
-    // addresses, so commands take the system's route.
+    // The interfaces' hardware addresses the host reports, each up, with
+    // 127.0.0.1 as its IPv4 address: its commands reach a test's socket
+    // there. Their indexes are none of the system's, so replies over the
+    // loopback come from no known interface.
     void hostInterfaces(const QStringList &addresses)
     {
         QList<hostLink> links;
         for (const QString &address : addresses) {
             hostLink link;
+            link.name = QStringLiteral("test%1").arg(links.size());
+            link.index = 1000 + int(links.size());
             link.hardwareAddress = address;
+            link.ipv4 = QHostAddress(QHostAddress::LocalHost);
             link.up = true;
             links.append(link);
         }
