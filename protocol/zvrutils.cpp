@@ -331,7 +331,7 @@ void ZVRUtils::applyLinks(const QList<hostLink> &links)
                 if (hadSocket && entry.socket)
                     lazyDebug().noquote()
                         << link.name << "changed its address from" << oldAddress.toString() << "to"
-                        << link.ipv4.toString() << ": its socket is bound anew.";
+                        << link.ipv4.toString() + QStringLiteral(": its socket is bound anew.");
             }
         }
         if (hadSocket && !entry.socket)
@@ -515,13 +515,14 @@ void ZVRUtils::sendCommand(IPCamera &camera, const QByteArray &zvrClass, const Q
         sendThrough(hostLink(own->link), datagram, targetAddress, !secret);
         return;
     }
-    if (secret) {
-        for (const int index : std::as_const(camera.answeredLinks)) {
-            if (const linkSocket *l = linkByIndex(index); l && l->socket) {
-                sendThrough(hostLink(l->link), datagram, targetAddress, false);
-                return;
-            }
+    // Its link sends nothing now: another link it answered on, if any.
+    for (const int index : std::as_const(camera.answeredLinks)) {
+        if (const linkSocket *l = linkByIndex(index); l && l->socket) {
+            sendThrough(hostLink(l->link), datagram, targetAddress, !secret);
+            return;
         }
+    }
+    if (secret) {
         lazyDebug().noquote() << "not sent: a command with a secret leaves only through a link"
                               << camera.mac << "answered on, and none of them sends now.";
         return;

@@ -246,6 +246,8 @@ private slots:
     void intranetAndNone();
     void internetRun_data();
     void internetRun();
+    void copiesOfTheSetupAnswerRestartOnce_data();
+    void copiesOfTheSetupAnswerRestartOnce();
     void decisionRoads_data();
     void decisionRoads();
     void wayFixedForRun_data();
@@ -816,6 +818,33 @@ void tst_failedpage::internetRun_data()
     QTest::newRow("PPPoE, camera not on PPPoE: checks after 901")
         << "pppoe" << on << off << QList<int>{30} << "000" << false << "8@1200 8@1400 8@1700 2@1750"
         << "C@1200" << 1770 << false;
+}
+
+void tst_failedpage::copiesOfTheSetupAnswerRestartOnce_data()
+{
+    QTest::addColumn<int>("ticksApart");
+    QTest::newRow("read together") << 0;
+    QTest::newRow("after the page's restart") << 1;
+    QTest::newRow("seconds later") << 30;
+}
+
+// A computer with two links on one network hears the setup answer twice,
+// the copy over Wi-Fi late: the network is restarted once.
+void tst_failedpage::copiesOfTheSetupAnswerRestartOnce()
+{
+    QFETCH(int, ticksApart);
+    SimCamera cam = cameraWith();
+    atFailedPage w(cam);
+    failedPage *p = w.page;
+    fill(p, {"dhcp", "bob", "secret", goodAddresses});
+    controlOf<QPushButton>(p, QStringLiteral("fail_next_btu"))->click();
+    QCOMPARE(countOf(takeSent(), '3'), 1);
+    w.tick(5);
+    feed(cam, '3');
+    w.tick(ticksApart);
+    feed(cam, '3');
+    w.tick();
+    QCOMPARE(countOf(takeSent(), '9', "N"), 1);
 }
 
 // The camera answers as the row says; what is sent when, and where the run

@@ -226,6 +226,8 @@ private slots:
     void scanFromEveryInterface();
     void searchReadsInterfacesAfresh();
     void searchWithOnlyLoopbackIsLogged();
+    void scanOnlyThroughInterfacesThatSend();
+    void passwordFollowsAnAddressChange();
     void firstTickHidesForm();
     void searchEnd_data();
     void searchEnd();
@@ -384,6 +386,57 @@ void tst_selectpage::searchWithOnlyLoopbackIsLogged()
     QCOMPARE(takeSent().size(), 0);
     QVERIFY(log.lines.contains(
         QStringLiteral("no network interface but loopback: the search reaches no camera.")));
+}
+
+// An interface that is down, or up without an IPv4 address (an empty
+// port, a bridge's member), sends no scan: by the system's route it would
+// reach another network. Interfaces that share a hardware address (VLANs of
+// one card) each send one. One line names those left out.
+void tst_selectpage::scanOnlyThroughInterfacesThatSend()
+{
+    seams->hostLinks(
+        {testLink(QStringLiteral("en0"), 1001, QStringLiteral("02:00:00:00:00:0E"), nullptr, true),
+         testLink(QStringLiteral("en1"), 1002, QStringLiteral("02:00:00:00:00:0D"), "127.0.0.3",
+                  false),
+         testLink(QStringLiteral("eth0"), 1003, hostMac.toUpper(), "127.0.0.1", true),
+         testLink(QStringLiteral("eth0.7"), 1004, hostMac.toUpper(), "127.0.0.2", true)});
+    logCapture log;
+    atSelectPage w;
+    QList<QHostAddress> from;
+    for (const sentCommand &c : takeSent()) {
+        QCOMPARE(c.zvrClass, '1');
+        QCOMPARE(c.src, hostMac);
+        from.append(c.from);
+    }
+    QCOMPARE(from, (QList<QHostAddress>{QHostAddress(QStringLiteral("127.0.0.1")),
+                                        QHostAddress(QStringLiteral("127.0.0.2"))}));
+    QCOMPARE(
+        log.lines.filter(QStringLiteral("no scan leaves through")),
+        QStringList{QStringLiteral("no scan leaves through: en0 (no IPv4 address), en1 (down)")});
+}
+
+// The computer's address on the camera's link changes after the camera was
+// listed (a new DHCP lease, a self-assigned address replaced): the password
+// leaves from the address the interface has now, without a Rescan.
+void tst_selectpage::passwordFollowsAnAddressChange()
+{
+    hostLink eth = testLink(QStringLiteral("eth0"), 1001, hostMac.toUpper(), "127.0.0.1");
+    seams->hostLinks({eth});
+    atSelectPage w;
+    listCamera(makeCamera(camA, "cam"));
+    w.tickTo(80);
+    takeSent();
+    eth.ipv4 = QHostAddress(QStringLiteral("127.0.0.50"));
+    seams->hostLinks({eth});
+    selectControls c(w.page);
+    w.page->clickShow(0, 1);
+    typeInto(c.passwd, QStringLiteral("river7stone"));
+    typeInto(c.confirm, QStringLiteral("river7stone"));
+    c.next->click();
+    const QList<sentCommand> sent = takeSent();
+    QCOMPARE(sent.size(), 1);
+    QCOMPARE(sent.at(0).from, QHostAddress(QStringLiteral("127.0.0.50")));
+    QVERIFY(sent.at(0).body.contains(";P="));
 }
 
 void tst_selectpage::firstTickHidesForm()

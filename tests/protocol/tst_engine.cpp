@@ -5,6 +5,7 @@
 #include "protocol/ipcamera.h"
 #include "protocol/portal.h"
 #include "protocol/zvrutils.h"
+#include "tests/support/hostlinks.h"
 #include "tests/support/logcapture.h"
 
 #include <QFile>
@@ -40,20 +41,6 @@ struct Sent {
     QByteArray dst, src, plain;
     QHostAddress from;
 };
-
-// An interface of the computer; the loopback addresses 127.0.0.2 and up
-// stand for the IPv4 addresses of separate links.
-hostLink link(const QString &name, int index, const QString &mac, const char *ipv4, bool up = true)
-{
-    hostLink l;
-    l.name = name;
-    l.index = index;
-    l.hardwareAddress = mac;
-    if (ipv4)
-        l.ipv4 = QHostAddress(QString::fromLatin1(ipv4));
-    l.up = up;
-    return l;
-}
 
 }  // namespace
 
@@ -560,14 +547,12 @@ private slots:
         const QString macB = QStringLiteral("02:00:00:00:00:0B");
         const QString macDown = QStringLiteral("02:00:00:00:00:0C");
         const QString macNoIp = QStringLiteral("02:00:00:00:00:0D");
-        hostLink loop =
-            link(QStringLiteral("lo"), 1, QStringLiteral("00:00:00:00:00:00"), "127.0.0.1");
-        loop.loopback = true;
-        hostHas({loop, link(QStringLiteral("a"), 2, macA, "127.0.0.2"),
-                 link(QStringLiteral("b"), 3, macB, "127.0.0.3"),
-                 link(QStringLiteral("down"), 4, macDown, "127.0.0.4", false),
-                 link(QStringLiteral("noip"), 5, macNoIp, nullptr),
-                 link(QStringLiteral("a.7"), 6, macA, "127.0.0.6")});
+        const hostLink loop = testLoopback();
+        hostHas({loop, testLink(QStringLiteral("a"), 2, macA, "127.0.0.2"),
+                 testLink(QStringLiteral("b"), 3, macB, "127.0.0.3"),
+                 testLink(QStringLiteral("down"), 4, macDown, "127.0.0.4", false),
+                 testLink(QStringLiteral("noip"), 5, macNoIp, nullptr),
+                 testLink(QStringLiteral("a.7"), 6, macA, "127.0.0.6")});
         host_mac_str = {macA, macB, macDown, macNoIp};
         {
             logCapture log;
@@ -607,12 +592,10 @@ private slots:
         const QString macA = QStringLiteral("02:00:00:00:00:0A");
         const QString macB = QStringLiteral("02:00:00:00:00:0B");
         const QString macEmpty = QStringLiteral("02:00:00:00:00:0E");
-        hostLink loop =
-            link(QStringLiteral("lo"), 1, QStringLiteral("00:00:00:00:00:00"), "127.0.0.1");
-        loop.loopback = true;
-        hostHas({loop, link(QStringLiteral("empty"), 4, macEmpty, nullptr),
-                 link(QStringLiteral("a"), 2, macA, "127.0.0.2"),
-                 link(QStringLiteral("b"), 3, macB, "127.0.0.3")});
+        const hostLink loop = testLoopback();
+        hostHas({loop, testLink(QStringLiteral("empty"), 4, macEmpty, nullptr),
+                 testLink(QStringLiteral("a"), 2, macA, "127.0.0.2"),
+                 testLink(QStringLiteral("b"), 3, macB, "127.0.0.3")});
         host_mac_str = {macEmpty, macA, macB};
         engine->setHostLinks(links);
         engine->ZVRScanDevice(macA, QStringLiteral("ALL"), ZVRUtils::broadcastMac);
@@ -656,7 +639,7 @@ private slots:
             QSKIP("no interface named lo");
         // The loopback standing for a link the camera is on.
         const QString macA = QStringLiteral("02:00:00:00:00:0A");
-        hostHas({link(QStringLiteral("a"), loIndex, macA, "127.0.0.2")});
+        hostHas({testLink(QStringLiteral("a"), loIndex, macA, "127.0.0.2")});
         host_mac_str = {macA};
         QVERIFY(engine->bindPort(0));
         QUdpSocket peer;
@@ -672,7 +655,7 @@ private slots:
     void aSocketFollowsItsInterface()
     {
         const QString macA = QStringLiteral("02:00:00:00:00:0A");
-        hostHas({link(QStringLiteral("a"), 2, macA, "127.0.0.2")});
+        hostHas({testLink(QStringLiteral("a"), 2, macA, "127.0.0.2")});
         host_mac_str = {macA};
         engine->setHostLinks(links);
         arrives("1;M=00:aa:bb:cc:dd:ee;D=KSM-271E", 2, macA);
@@ -689,13 +672,13 @@ private slots:
             links[0].ipv4 = QHostAddress(QStringLiteral("127.0.0.50"));
             QCOMPARE(restartFrom(), QStringLiteral("127.0.0.50"));
             QVERIFY(log.lines.contains(QStringLiteral(
-                "a changed its address from 127.0.0.2 to 127.0.0.50 : its socket is bound anew.")));
+                "a changed its address from 127.0.0.2 to 127.0.0.50: its socket is bound anew.")));
         }
         links[0].ipv4 = QHostAddress();
         QCOMPARE(restartFrom(), QStringLiteral("127.0.0.1"));
         links.clear();
         QCOMPARE(restartFrom(), QStringLiteral("127.0.0.1"));
-        links = {link(QStringLiteral("a"), 2, macA, "127.0.0.2")};
+        links = {testLink(QStringLiteral("a"), 2, macA, "127.0.0.2")};
         QCOMPARE(restartFrom(), QStringLiteral("127.0.0.2"));
     }
 
@@ -704,7 +687,7 @@ private slots:
     void aFailedSendIsTriedOnceMore()
     {
         const QString macA = QStringLiteral("02:00:00:00:00:0A");
-        hostHas({link(QStringLiteral("a"), 2, macA, "127.0.0.2")});
+        hostHas({testLink(QStringLiteral("a"), 2, macA, "127.0.0.2")});
         engine->setHostLinks(links);
         // An IPv4 socket cannot send to an IPv6 address; nothing leaves the host.
         engine->setCommandTarget(QHostAddress::LocalHostIPv6, capture->localPort());
@@ -736,7 +719,7 @@ private slots:
             calls.append({descriptor, index});
             return accepts;
         });
-        hostHas({link(QStringLiteral("a"), 7, macA, "127.0.0.2")});
+        hostHas({testLink(QStringLiteral("a"), 7, macA, "127.0.0.2")});
         host_mac_str = {macA};
         logCapture log;
         engine->setHostLinks(links);
@@ -761,8 +744,8 @@ private slots:
     {
         const QString macA = QStringLiteral("02:00:00:00:00:0A");
         const QString macB = QStringLiteral("02:00:00:00:00:0B");
-        hostHas({link(QStringLiteral("a"), 2, macA, "127.0.0.2"),
-                 link(QStringLiteral("b"), 3, macB, "127.0.0.3")});
+        hostHas({testLink(QStringLiteral("a"), 2, macA, "127.0.0.2"),
+                 testLink(QStringLiteral("b"), 3, macB, "127.0.0.3")});
         host_mac_str = {macA, macB};
         engine->setHostLinks(links);
         arrives("1;M=00:aa:bb:cc:dd:ee;D=KSM-271E", 2, macA);
@@ -807,12 +790,14 @@ private slots:
         QVERIFY(!IPCameraList.at(0).awaitsNewLink);
         QCOMPARE(everyCommand(), QStringLiteral("8@3/0b | 1@3/0b | 2@3/0b | 9@3/0b | 2@3/0b"));
 
-        // Its link gone: searching commands go everywhere, a secret only
-        // where the camera answered (a, b), the rest by the route.
+        // Its link gone: searching commands go everywhere, the others
+        // through another link the camera answered on (a).
         links.removeAt(1);
-        QCOMPARE(everyCommand(), QStringLiteral("8@2/0a | 1@2/0a | 2@2/0a | 9@1/0b | 2@2/0a"));
-        // A link it never answered on gets no secret.
-        links = {link(QStringLiteral("c"), 4, QStringLiteral("02:00:00:00:00:0C"), "127.0.0.4")};
+        QCOMPARE(everyCommand(), QStringLiteral("8@2/0a | 1@2/0a | 2@2/0a | 9@2/0a | 2@2/0a"));
+        // A link it never answered on gets no secret; the rest take the
+        // system's route.
+        links = {
+            testLink(QStringLiteral("c"), 4, QStringLiteral("02:00:00:00:00:0C"), "127.0.0.4")};
         logCapture log;
         QCOMPARE(everyCommand(), QStringLiteral("8@4/0c | 1@4/0c | 2@4/0c | 9@1/0b | "));
         QCOMPARE(log.lines.filter(QStringLiteral("not sent: a command with a secret")).size(), 1);

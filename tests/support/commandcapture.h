@@ -21,7 +21,8 @@ struct sentCommand {
     char zvrClass = 0;
     QString src;
     QString dst;
-    QByteArray body;  // the plain payload after the comma: class digit, items
+    QByteArray body;    // the plain payload after the comma: class digit, items
+    QHostAddress from;  // the address of the socket it left from
 };
 
 class commandCapture
@@ -47,6 +48,7 @@ public:
             c.src = ZVRUtils::macText(p.srcBytes);
             c.dst = ZVRUtils::macText(p.dstBytes);
             c.body = p.body;
+            c.from = d.senderAddress();
             list.append(c);
         }
         return list;

@@ -30,6 +30,7 @@
 #if __has_include("protocol/hostaddress.h")
 #include "protocol/hostaddress.h"
 #include "protocol/zvrutils.h"
+#include "tests/support/hostlinks.h"
 #include <QHostAddress>
 #define CAMGUIDE_TESTSEAMS_ENGINE 1
 #endif
@@ -113,15 +114,9 @@ public:
     void hostInterfaces(const QStringList &addresses)
     {
         QList<hostLink> links;
-        for (const QString &address : addresses) {
-            hostLink link;
-            link.name = QStringLiteral("test%1").arg(links.size());
-            link.index = 1000 + int(links.size());
-            link.hardwareAddress = address;
-            link.ipv4 = QHostAddress(QHostAddress::LocalHost);
-            link.up = true;
-            links.append(link);
-        }
+        for (const QString &address : addresses)
+            links.append(testLink(QStringLiteral("test%1").arg(links.size()),
+                                  1000 + int(links.size()), address, "127.0.0.1"));
         hostLinks(links);
     }
     void hostLinks(const QList<hostLink> &links)
