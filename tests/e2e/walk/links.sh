@@ -151,6 +151,10 @@ move_camera() {
     ok "the camera left the first link's network for the second's"
 }
 
+# page_or_box N LINE: the wizard shows page N after line LINE of the
+# program's output, or a box is open.
+page_or_box() { in_log_since "$2" "wizard page: $1" || ! no_box; }
+
 # no_secret_out_of LOG MAC: no command carrying a secret (a password, the
 # PPPoE password, a wireless key) for MAC reached the link of LOG, held or
 # not.
@@ -218,8 +222,11 @@ road_moving_camera() {
     ok_ms=$(now_ms)
     answer_box 2:connect-unplug-box j4_done_btu "the unplug box"                 # OK
     # Pings from tick 450: the first that reaches the camera on the second
-    # link brings the decision at 920, about 23 s after OK.
-    reached_page 5 100 "$app_mark" && ok "page 5 came $(seconds_since "$ok_ms") s after OK" || return
+    # link brings the decision at 920, about 23 s after OK. A camera taken
+    # as offline brings the LED question instead: no need to wait longer.
+    wait_until 100 page_or_box 5 "$app_mark"
+    no_box || { fail "a box instead of page 5: the camera was taken as offline"; return; }
+    reached_page 5 1 "$app_mark" && ok "page 5 came $(seconds_since "$ok_ms") s after OK" || return
     pause 0.5
     shot "page-5"
     cam_log=$NETLAB_CAM2_LOG
