@@ -70,6 +70,18 @@
 #                       link on the connection page, before Next
 #     changed-mac       new, the first link's hardware address changed after
 #                       the start, before the search
+#     address-on-list   new, the computer's address on the first link
+#                       changed after the search (10.77.0.1 becomes
+#                       10.77.0.50): the password and Next reach the camera
+#     address-on-connection  cable-online, the address changed on the
+#                       connection page before Next (in a link-local lab
+#                       169.254.77.1 replaced by DHCP's 10.77.0.50)
+#     pulled-link       cable-online on two links onto one LAN
+#                       (netlab.sh --same-lan), the camera's link pulled on
+#                       the connection page before Next
+#     moving-camera     select-network with the camera of
+#                       road-moving-camera.json, which comes back on the
+#                       second link while the unplug box is open: page 5
 #     --same-commands-as LOG  at the end, the chosen camera got as many
 #                       commands of each kind as in that earlier road's
 #                       command log (replies sent several times must not
@@ -126,6 +138,7 @@ case "$road" in
     cloud-sign-up|cloud-sign-in|cloud-wrong-password|cloud-skip|registered-reset) ;;
     back-to-network|setup-again-dhcp|details-connection-type|cloud-portal-hang|silent-camera) ;;
     second-link|route-moves|changed-mac) ;;
+    address-on-list|address-on-connection|pulled-link|moving-camera) ;;
     *) echo "walkthrough: unknown road $road" >&2; exit 2 ;;
 esac
 [ -n "$controls" ] || controls="$run_dir/e2e-controls.txt"
@@ -136,7 +149,8 @@ esac
 : "${NETLAB_PC_MAC:?run inside tools/netlab/netlab.sh}"
 case "$road" in
     cloud-*|back-to-network) : "${NETLAB_PORTAL_LOG:?the cloud roads need the portal of the lab}" ;;
-    second-link|route-moves) : "${NETLAB_CAM2_LOG:?the road needs the second link of the lab}" ;;
+    second-link|route-moves|moving-camera) : "${NETLAB_CAM2_LOG:?the road needs the second link of the lab}" ;;
+    pulled-link) : "${NETLAB_PC2_IF:?the road needs two links onto one LAN (netlab.sh --same-lan)}" ;;
 esac
 [ -z "$same_as" ] || [ -r "$same_as" ] || { echo "walkthrough: cannot read $same_as" >&2; exit 2; }
 # The command log of the chosen camera's link, and the computer's address on
@@ -267,15 +281,20 @@ silent-camera) road_select_silent_camera ;;
 second-link) road_second_link ;;
 route-moves) road_route_moves ;;
 changed-mac) new_password 'n3wPass!' ;;
+address-on-list) road_address_on_list ;;
+address-on-connection) road_address_on_connection ;;
+pulled-link) road_pulled_link ;;
+moving-camera) road_moving_camera ;;
 esac
 case "$road" in
-new|stored|changed-mac)
+new|stored|changed-mac|address-on-list)
     pause 0.5
     shot "page-2"
     ;;
 esac
 
-[ -z "${NETLAB_CAM2_LOG:-}" ] || other_link_silent
+# The moving camera's commands rightly went out of both links.
+[ -z "${NETLAB_CAM2_LOG:-}" ] || [ "$road" = moving-camera ] || other_link_silent
 [ -z "$same_as" ] || same_commands "$same_as"
 
 echo "walkthrough: failures=$failures"

@@ -260,6 +260,13 @@ private slots:
             << json("{'replyCopies': 0, 'cameras': []}") << "replyCopies";
         QTest::newRow("reply copies past the bound")
             << json("{'replyCopies': 17, 'cameras': []}") << "replyCopies";
+        QTest::newRow("negative copy gap")
+            << json("{'replyCopyGapMs': -1, 'cameras': []}") << "replyCopyGapMs";
+        QTest::newRow("copy gap past the bound")
+            << json("{'replyCopyGapMs': 5001, 'cameras': []}") << "replyCopyGapMs";
+        QTest::newRow("unknown move")
+            << json("{'cameras': [{'mac': '02:00:00:00:00:01', 'model': 'M', 'move': 'roams'}]}")
+            << "move";
         QTest::newRow("unknown web fault") << json(
             "{'cameras': [{'mac': '02:00:00:00:00:01', 'model': 'M', 'web': {'fault': 'crash'}}]}")
                                            << "web.fault";
@@ -551,31 +558,39 @@ private slots:
     }
 
     // Copies as a computer on two links of one LAN hears them: each reply
-    // several times, byte for byte, paced or late alike; the camera acts
-    // and logs once.
+    // several times, byte for byte, paced, late or spaced alike; the camera
+    // acts and logs once. atOnce: the copies out before the event loop
+    // turns (spaced copies leave one at a time, as a late Wi-Fi copy).
     void replyCopies_data()
     {
         QTest::addColumn<QByteArray>("config");
         QTest::addColumn<int>("copies");
+        QTest::addColumn<int>("atOnce");
         QTest::newRow("once by default")
-            << json("{'cameras': [{'mac': '02:00:00:00:30:00', 'count': 2, 'model': 'M'}]}") << 1;
+            << json("{'cameras': [{'mac': '02:00:00:00:30:00', 'count': 2, 'model': 'M'}]}") << 1
+            << 1;
         QTest::newRow("three times")
             << json("{'replyCopies': 3,"
                     " 'cameras': [{'mac': '02:00:00:00:30:00', 'count': 2, 'model': 'M'}]}")
-            << 3;
+            << 3 << 3;
         QTest::newRow("three times, paced")
             << json("{'replyCopies': 3, 'paceChunk': 1,"
                     " 'cameras': [{'mac': '02:00:00:00:30:00', 'count': 2, 'model': 'M'}]}")
-            << 3;
+            << 3 << 0;
         QTest::newRow("three times, late")
             << json("{'replyCopies': 3, 'cameras': [{'mac': '02:00:00:00:30:00', 'count': 2,"
                     " 'model': 'M', 'replyDelayMs': 30}]}")
-            << 3;
+            << 3 << 0;
+        QTest::newRow("three times, 40 ms apart")
+            << json("{'replyCopies': 3, 'replyCopyGapMs': 40,"
+                    " 'cameras': [{'mac': '02:00:00:00:30:00', 'count': 2, 'model': 'M'}]}")
+            << 3 << 1;
     }
     void replyCopies()
     {
         QFETCH(QByteArray, config);
         QFETCH(int, copies);
+        QFETCH(int, atOnce);
         CameraSimulator sim;
         QVERIFY(startSim(sim, config.constData()));
         sendTo(sim, command("1", ZVRUtils::broadcastMac));
@@ -585,13 +600,62 @@ private slots:
         QCOMPARE(sim.commands().size(), 1);
         QCOMPARE(sim.commands().at(0).answers, 2);
 
-        sendTo(sim, command("9", sim.camera(1).mac, ";N=1"));
+        const int before = sim.repliesSent();
+        sim.handleDatagram(command("9", sim.camera(1).mac, ";N=1"), QHostAddress::LocalHost, 0);
+        QCOMPARE(sim.repliesSent() - before, atOnce);
         const QList<QByteArray> restarts = collect(copies);
         QCOMPARE(restarts.size(), copies);
         QCOMPARE(int(restarts.count(restarts.first())), copies);
         QCOMPARE(sim.camera(1).networkRestarts, 1);
         QCOMPARE(sim.commands().size(), 2);
         QCOMPARE(sim.repliesSent(), 3 * copies);
+    }
+
+    // A camera that changes network when the lab says so: away, it answers
+    // no scan and no command, and its commands are logged as not held;
+    // each camera moves once, one that stays never.
+    void camerasMove()
+    {
+        QTemporaryDir dir;
+        QVERIFY(dir.isValid());
+        const QString path = dir.filePath(QStringLiteral("commands.jsonl"));
+        CameraSimulator sim;
+        QVERIFY(startSim(sim, "{'cameras': [{'mac': '02:00:00:00:40:01', 'model': 'M',"
+                              " 'move': 'leaves'}, {'mac': '02:00:00:00:40:02', 'model': 'M',"
+                              " 'move': 'arrives'}, {'mac': '02:00:00:00:40:03', 'model': 'M'}]}"));
+        QVERIFY(sim.setLogFile(path));
+        const auto answering = [&] {
+            sendTo(sim, command("1", ZVRUtils::broadcastMac));
+            QStringList macs;
+            for (const QByteArray &d : collect(2))
+                macs.append(ZVRUtils::macText(simtest::parse(d).srcBytes));
+            macs.sort();
+            return macs;
+        };
+        QCOMPARE(answering(), (QStringList{"02:00:00:00:40:01", "02:00:00:00:40:03"}));
+        sendTo(sim, command("8", QStringLiteral("02:00:00:00:40:02"), ";C=4;U=portal"));
+        QTRY_COMPARE_WITH_TIMEOUT(sim.ignoredCount(), 1, 2000);
+
+        QCOMPARE(sim.moveCameras(), 2);
+        QCOMPARE(answering(), (QStringList{"02:00:00:00:40:02", "02:00:00:00:40:03"}));
+        sendTo(sim, command("8", QStringLiteral("02:00:00:00:40:01"), ";C=4;U=portal"));
+        QTRY_COMPARE_WITH_TIMEOUT(sim.ignoredCount(), 2, 2000);
+        sendTo(sim, command("8", QStringLiteral("02:00:00:00:40:02"), ";C=4;U=portal"));
+        QCOMPARE(collect(1).size(), 1);
+        QCOMPARE(sim.moveCameras(), 0);
+
+        QList<QJsonObject> notHeld;
+        for (const QByteArray &line : logLines(path)) {
+            const QJsonObject o = QJsonDocument::fromJson(line).object();
+            if (o.value(QStringLiteral("held")) == QJsonValue(false))
+                notHeld.append(o);
+        }
+        QCOMPARE(notHeld.size(), 2);
+        QCOMPARE(notHeld.at(0).value(QStringLiteral("camera")).toString(),
+                 QStringLiteral("02:00:00:00:40:02"));
+        QCOMPARE(notHeld.at(1).value(QStringLiteral("camera")).toString(),
+                 QStringLiteral("02:00:00:00:40:01"));
+        QCOMPARE(sim.commandsFor(QStringLiteral("02:00:00:00:40:02"), "8").size(), 1);
     }
 
     // A command for a camera of another link: not acted on and not among
@@ -749,6 +813,9 @@ private slots:
         QTest::newRow("no reply copy")
             << QStringList{"--config", config, "--bind", "127.0.0.1", "--reply-copies", "0"}
             << "--reply-copies";
+        QTest::newRow("negative copy gap")
+            << QStringList{"--config", config, "--bind", "127.0.0.1", "--reply-copy-gap", "-5"}
+            << "--reply-copy-gap";
     }
     void programRefuses()
     {

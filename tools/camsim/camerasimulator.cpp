@@ -103,6 +103,7 @@ void CameraSimulator::configure(const SimConfig &config)
         setReplyAddress(QHostAddress(config.replyAddress));
     paceChunk = config.paceChunk;
     setReplyCopies(config.replyCopies);
+    setReplyCopyGap(config.replyCopyGapMs);
 }
 
 bool CameraSimulator::addCamera(const SimCamera &camera)
@@ -274,7 +275,7 @@ void CameraSimulator::handleDatagram(const QByteArray &datagram, const QHostAddr
         // Every camera answers a scan; the program sorts out the models.
         if (zvrClass == '1') {
             for (const SimCamera &c : qAsConst(cams)) {
-                if (c.silent || c.unanswered.contains('1'))
+                if (c.away || c.silent || c.unanswered.contains('1'))
                     continue;
                 answer(c, cmd, srcBytes, to, replyPort);
                 ++cmd.answers;
@@ -288,16 +289,8 @@ void CameraSimulator::handleDatagram(const QByteArray &datagram, const QHostAddr
     }
 
     const int idx = byMac.value(cmd.camera, -1);
-    if (idx < 0) {
-        // Written to the file only: a lab with several links reads there
-        // which link a command for another link's camera went out on.
-        ++ignored;
-        qCDebug(lcCamsim).noquote() << "ignored a command for" << cmd.camera;
-        QJsonObject line = cmd.toJson();
-        line.insert(QStringLiteral("held"), false);
-        writeLog(line);
-        return;
-    }
+    if (idx < 0 || cams.at(idx).away)
+        return recordNotHeld(cmd);
     SimCamera &camera = cams[idx];
     if (!camera.silent && !camera.silentFrom.isEmpty()) {
         for (int i = 2; i < cmd.items.size() && !camera.silent; ++i)
@@ -430,8 +423,9 @@ void CameraSimulator::answer(const SimCamera &camera, const CommandRecord &cmd,
             << camera.mac << "reply of class" << cmd.zvrClass << "scrambles to"
             << out.datagram.size() - 14 << "bytes, more than a reader takes";
     for (int copy = 0; copy < replyCopies; ++copy) {
-        if (camera.replyDelayMs > 0)
-            QTimer::singleShot(camera.replyDelayMs, this, [this, out] { dispatch(out); });
+        const int delay = camera.replyDelayMs + copy * replyCopyGapMs;
+        if (delay > 0)
+            QTimer::singleShot(delay, Qt::PreciseTimer, this, [this, out] { dispatch(out); });
         else
             dispatch(out);
     }
@@ -467,6 +461,33 @@ void CameraSimulator::send(const Outgoing &out)
         qCWarning(lcCamsim).noquote()
             << "reply to" << out.to.toString() << out.port << "not sent:" << socket.errorString();
     }
+}
+
+int CameraSimulator::moveCameras()
+{
+    int moved = 0;
+    for (SimCamera &c : cams) {
+        if (c.move == Move::stays)
+            continue;
+        const bool away = c.move == Move::leaves;
+        if (c.away == away)
+            continue;
+        c.away = away;
+        ++moved;
+        qCInfo(lcCamsim).noquote() << c.mac << (away ? "left this link" : "came to this link");
+    }
+    return moved;
+}
+
+// Written to the file only: a lab with several links reads there which link
+// a command for another link's camera went out on.
+void CameraSimulator::recordNotHeld(const CommandRecord &cmd)
+{
+    ++ignored;
+    qCDebug(lcCamsim).noquote() << "ignored a command for" << cmd.camera;
+    QJsonObject line = cmd.toJson();
+    line.insert(QStringLiteral("held"), false);
+    writeLog(line);
 }
 
 void CameraSimulator::record(CommandRecord &cmd)

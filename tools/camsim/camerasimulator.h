@@ -66,6 +66,12 @@ public:
     // Each reply goes out this many times, as a computer with several links
     // on one LAN hears it (1 to maxReplyCopies).
     void setReplyCopies(int copies) { replyCopies = qBound(1, copies, maxReplyCopies); }
+    // Time between two copies of a reply, as a copy over Wi-Fi comes late
+    // (0 to maxReplyCopyGapMs; 0 sends them back to back).
+    void setReplyCopyGap(int ms) { replyCopyGapMs = qBound(0, ms, maxReplyCopyGapMs); }
+    // Every camera that leaves goes away from this link, every camera that
+    // arrives comes to it; the count of cameras that moved.
+    int moveCameras();
     bool setLogFile(const QString &path);
 
     bool listen(const QHostAddress &address, quint16 port);
@@ -117,6 +123,7 @@ private:
     void dispatch(const Outgoing &out);
     void send(const Outgoing &out);
     void record(CommandRecord &cmd);
+    void recordNotHeld(const CommandRecord &cmd);
     void writeLog(const QJsonObject &line);
 
     QUdpSocket socket;
@@ -126,6 +133,7 @@ private:
     QHostAddress replyAddress;
     int paceChunk = 0;
     int replyCopies = 1;
+    int replyCopyGapMs = 0;
     QList<Outgoing> queue;
     QTimer paceTimer;
     QFile logFile;

@@ -48,6 +48,10 @@ struct Options {
     QCommandLineOption copies{QStringLiteral("reply-copies"),
                               QStringLiteral("Send every reply this many times (1)."),
                               QStringLiteral("n")};
+    QCommandLineOption copyGap{
+        QStringLiteral("reply-copy-gap"),
+        QStringLiteral("Milliseconds between two copies of a reply (0 = back to back)."),
+        QStringLiteral("ms")};
     QCommandLineOption quiet{QStringLiteral("quiet"),
                              QStringLiteral("No line per command on stderr.")};
     QCommandLineOption web{
@@ -62,8 +66,8 @@ struct Options {
 
     void addTo(QCommandLineParser &cli) const
     {
-        cli.addOptions({config, log, bind, port, replyPort, replyAddress, pace, copies, quiet, web,
-                        webPort, webLog});
+        cli.addOptions({config, log, bind, port, replyPort, replyAddress, pace, copies, copyGap,
+                        quiet, web, webPort, webLog});
     }
 };
 
@@ -95,19 +99,26 @@ QString readSetup(const QCommandLineParser &cli, const Options &o, Setup *s)
         return QStringLiteral("bad --reply-port: %1").arg(cli.value(o.replyPort));
     if (cli.isSet(o.replyAddress))
         config.replyAddress = cli.value(o.replyAddress);
-    if (cli.isSet(o.pace)) {
+    // A whole number from LOW to HIGH for each of these options that is set.
+    const struct {
+        const QCommandLineOption &option;
+        int low;
+        int high;
+        int *out;
+    } numbers[] = {{o.pace, 0, 100000, &config.paceChunk},
+                   {o.copies, 1, camsim::maxReplyCopies, &config.replyCopies},
+                   {o.copyGap, 0, camsim::maxReplyCopyGapMs, &config.replyCopyGapMs}};
+    for (const auto &n : numbers) {
+        if (!cli.isSet(n.option))
+            continue;
         bool ok = false;
-        config.paceChunk = cli.value(o.pace).toInt(&ok);
-        if (!ok || config.paceChunk < 0)
-            return QStringLiteral("bad --pace-chunk: %1").arg(cli.value(o.pace));
-    }
-    if (cli.isSet(o.copies)) {
-        bool ok = false;
-        config.replyCopies = cli.value(o.copies).toInt(&ok);
-        if (!ok || config.replyCopies < 1 || config.replyCopies > camsim::maxReplyCopies)
-            return QStringLiteral("bad --reply-copies: %1 (1 to %2)")
-                .arg(cli.value(o.copies))
-                .arg(camsim::maxReplyCopies);
+        const QString text = cli.value(n.option);
+        *n.out = text.toInt(&ok);
+        if (!ok || *n.out < n.low || *n.out > n.high)
+            return QStringLiteral("bad --%1: %2 (%3 to %4)")
+                .arg(n.option.names().constFirst(), text)
+                .arg(n.low)
+                .arg(n.high);
     }
     s->web = cli.isSet(o.web);
     if (cli.isSet(o.webPort) && !parsePort(cli.value(o.webPort), 0, &s->webPort))
@@ -164,9 +175,13 @@ void sayListening(const camsim::CameraSimulator &sim, const Setup &s)
 {
     const QString replyTarget =
         s.replyAddress.isNull() ? QStringLiteral("the sender") : s.replyAddress.toString();
-    const QString copies = s.config.replyCopies > 1
-                               ? QStringLiteral(", each %1 times").arg(s.config.replyCopies)
-                               : QString();
+    QString copies;
+    if (s.config.replyCopies > 1)
+        copies = s.config.replyCopyGapMs > 0
+                     ? QStringLiteral(", each %1 times, %2 ms apart")
+                           .arg(s.config.replyCopies)
+                           .arg(s.config.replyCopyGapMs)
+                     : QStringLiteral(", each %1 times").arg(s.config.replyCopies);
     std::printf("camsim: listening on %s:%u with %d cameras, replies to %s port %d%s\n",
                 qPrintable(sim.address().toString()), unsigned(sim.port()), sim.cameraCount(),
                 qPrintable(replyTarget), s.config.replyPort, qPrintable(copies));
@@ -212,7 +227,11 @@ int main(int argc, char *argv[])
         return fail(sim.errorString());
     if (cli.isSet(options.log) && !sim.setLogFile(cli.value(options.log)))
         return fail(sim.errorString());
-    if (!simcommon::quitOnSignals())
+    // SIGUSR1: the cameras that move change network, as the lab says when.
+    if (!simcommon::quitOnSignals([&sim] {
+            std::printf("camsim: %d cameras moved\n", sim.moveCameras());
+            std::fflush(stdout);
+        }))
         return fail(QStringLiteral("no signal pipe"));
     if (!sim.listen(setup.bindAddress, quint16(setup.config.port)))
         return fail(QStringLiteral("cannot listen on %1:%2: %3")

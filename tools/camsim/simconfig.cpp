@@ -223,6 +223,7 @@ public:
                                             QStringLiteral("unanswered"),
                                             QStringLiteral("silentFrom"),
                                             QStringLiteral("replyDelayMs"),
+                                            QStringLiteral("move"),
                                             QStringLiteral("web"),
                                             QStringLiteral("count")};
         if (!checkKeys(o, allowed, where))
@@ -376,6 +377,17 @@ public:
             && !integer(o.value(QStringLiteral("replyDelayMs")),
                         where + QStringLiteral(".replyDelayMs"), 0, 600000, &cam->replyDelayMs))
             return false;
+        if (o.contains(QStringLiteral("move"))) {
+            static const QHash<QString, Move> moves{{QStringLiteral("stays"), Move::stays},
+                                                    {QStringLiteral("leaves"), Move::leaves},
+                                                    {QStringLiteral("arrives"), Move::arrives}};
+            const QJsonValue v = o.value(QStringLiteral("move"));
+            if (!v.isString() || !moves.contains(v.toString()))
+                return fail(where + QStringLiteral(".move"),
+                            QStringLiteral("expected \"stays\", \"leaves\" or \"arrives\""));
+            cam->move = moves.value(v.toString());
+            cam->away = cam->move == Move::arrives;
+        }
         if (o.contains(QStringLiteral("web"))
             && !web(o.value(QStringLiteral("web")), where + QStringLiteral(".web"), cam))
             return false;
@@ -518,7 +530,7 @@ bool parseConfig(const QByteArray &json, SimConfig *config, QString *error)
                           {QStringLiteral("cameras"), QStringLiteral("bind"),
                            QStringLiteral("port"), QStringLiteral("replyPort"),
                            QStringLiteral("replyAddress"), QStringLiteral("paceChunk"),
-                           QStringLiteral("replyCopies")},
+                           QStringLiteral("replyCopies"), QStringLiteral("replyCopyGapMs")},
                           QString()))
         return false;
 
@@ -549,6 +561,11 @@ bool parseConfig(const QByteArray &json, SimConfig *config, QString *error)
     if (top.contains(QStringLiteral("replyCopies"))
         && !parser.integer(top.value(QStringLiteral("replyCopies")), QStringLiteral("replyCopies"),
                            1, maxReplyCopies, &out.replyCopies))
+        return false;
+    if (top.contains(QStringLiteral("replyCopyGapMs"))
+        && !parser.integer(top.value(QStringLiteral("replyCopyGapMs")),
+                           QStringLiteral("replyCopyGapMs"), 0, maxReplyCopyGapMs,
+                           &out.replyCopyGapMs))
         return false;
 
     const QJsonValue cameras = top.value(QStringLiteral("cameras"));

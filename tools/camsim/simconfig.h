@@ -24,6 +24,12 @@ struct WifiNetwork {
 // request.
 enum class WebFault { none, slow, silent, redirect, serverError, trickle, oversized, endless };
 
+// Whether a camera changes network when the lab says so (SIGUSR1 to the
+// console program): one that leaves goes away from this link, one that
+// arrives comes to it from away. Away, a camera answers nothing and its
+// commands are logged as for a camera this simulator does not hold.
+enum class Move { stays, leaves, arrives };
+
 // A simulated camera: what it reports and what it has been told since it
 // started. The simulator changes it in place as commands arrive.
 struct SimCamera {
@@ -59,6 +65,8 @@ struct SimCamera {
     QByteArray silentFrom;
     bool silent = false;
     int replyDelayMs = 0;
+    Move move = Move::stays;
+    bool away = false;       // on another network for now: starts so with Move::arrives
     bool webEnabled = true;  // whether the console program gives it a web server
     WebFault webFault = WebFault::none;
     int webDelayMs = 3000;  // how late a slow web server answers; a trickling one's pause
@@ -78,9 +86,10 @@ struct SimConfig {
     QString bind = QStringLiteral("0.0.0.0");
     int port = 5978;
     int replyPort = 5978;
-    QString replyAddress;  // empty: the command's sender
-    int paceChunk = 0;     // replies sent per event-loop turn, 0 = all at once
-    int replyCopies = 1;   // each reply sent this many times
+    QString replyAddress;    // empty: the command's sender
+    int paceChunk = 0;       // replies sent per event-loop turn, 0 = all at once
+    int replyCopies = 1;     // each reply sent this many times
+    int replyCopyGapMs = 0;  // between two copies of a reply; 0 = back to back
     QList<SimCamera> cameras;
 };
 
@@ -88,6 +97,8 @@ struct SimConfig {
 constexpr int maxGroupCount = 65536;
 // Most copies of one reply: a computer on a few links of one LAN.
 constexpr int maxReplyCopies = 16;
+// Longest gap between two copies: a Wi-Fi copy that waits a few beacons.
+constexpr int maxReplyCopyGapMs = 5000;
 
 bool parseConfig(const QByteArray &json, SimConfig *config, QString *error);
 bool loadConfigFile(const QString &path, SimConfig *config, QString *error);

@@ -46,16 +46,42 @@
 #                        to the computer
 #     --reply-copies N   every camsim sends each reply N times, as a computer
 #                        with two links on one LAN hears them
+#     --reply-copy-gap MS
+#                        MS milliseconds between two copies of a reply, as
+#                        the copy over Wi-Fi comes late (default 0: back to
+#                        back)
+#     --same-lan         the computer's second link joins the first link's
+#                        LAN (10.78.0.1 is not used): its end is
+#                        10.77.0.3/24 with the hardware address
+#                        02:00:00:00:00:03, bridged in the cameras'
+#                        namespace with the first link's; no second camsim;
+#                        a default route and host routes to the cameras on
+#                        it too, at a higher metric. Each interface answers
+#                        ARP for its own address only. Not with
+#                        --second-link or --link-local
+#     --shared-mac       the second link carries the first link's hardware
+#                        address, as VLANs of one card or bonded links do;
+#                        needs --second-link or --same-lan
+#     --empty-port       an interface that is up and running, with the
+#                        hardware address 02:00:00:00:00:05 and no IPv4
+#                        address (an Ethernet port without an address),
+#                        listed ahead of the links: it is made first and has
+#                        the lower interface index; its other end is in a
+#                        namespace of its own, where nothing listens
 #
 # COMMAND runs in the computer's namespace, as the invoking user's root, with
 # NETLAB_PC_NS, NETLAB_CAM_NS, NETLAB_PC_IF, NETLAB_PC_MAC, NETLAB_PC_IP,
-# NETLAB_CAM_IP, NETLAB_CAM_LOG, NETLAB_WEB_LOG and NETLAB_DEFAULT_ROUTE
+# NETLAB_CAM_IP, NETLAB_CAM_IF (the cameras' end of the first link),
+# NETLAB_CAMSIM_PID, NETLAB_CAM_LOG, NETLAB_WEB_LOG and NETLAB_DEFAULT_ROUTE
 # (first, second or none) in its environment; with --second-link
-# NETLAB_PC2_IF, NETLAB_PC2_MAC, NETLAB_PC2_IP, NETLAB_CAM2_NS,
-# NETLAB_CAM2_IP, NETLAB_CAM2_LOG and NETLAB_WEB2_LOG; with --portal
-# NETLAB_PORTAL_URL ("http://10.77.0.2:8080/"), NETLAB_PORTAL_LOG and
-# NETLAB_PORTAL_PID (all empty without); SIGUSR1 to that process drops the
-# portal's faults.
+# NETLAB_PC2_IF, NETLAB_PC2_MAC, NETLAB_PC2_IP, NETLAB_CAM2_NS, NETLAB_CAM2_IF,
+# NETLAB_CAM2_IP, NETLAB_CAMSIM2_PID, NETLAB_CAM2_LOG and NETLAB_WEB2_LOG;
+# with --same-lan NETLAB_PC2_IF, NETLAB_PC2_MAC, NETLAB_PC2_IP and
+# NETLAB_CAM2_IF (in NETLAB_CAM_NS); with --empty-port NETLAB_EMPTY_IF.
+# SIGUSR1 to a camsim moves its cameras that move (their "move"); with
+# --portal NETLAB_PORTAL_URL ("http://10.77.0.2:8080/"), NETLAB_PORTAL_LOG
+# and NETLAB_PORTAL_PID (all empty without); SIGUSR1 to that process drops
+# the portal's faults.
 # The exit status is COMMAND's; 77 means the lab could not be made here (not
 # root, no namespaces).
 set -uo pipefail
@@ -76,6 +102,10 @@ second_web_log=""
 default_route=""
 link_local=0
 reply_copies=""
+reply_copy_gap=""
+same_lan=0
+shared_mac=0
+empty_port=0
 while [ $# -gt 0 ]; do
     case "$1" in
         --cameras) cameras=$2; shift 2 ;;
@@ -93,6 +123,10 @@ while [ $# -gt 0 ]; do
         --default-route) default_route=$2; shift 2 ;;
         --link-local) link_local=1; shift ;;
         --reply-copies) reply_copies=$2; shift 2 ;;
+        --reply-copy-gap) reply_copy_gap=$2; shift 2 ;;
+        --same-lan) same_lan=1; shift ;;
+        --shared-mac) shared_mac=1; shift ;;
+        --empty-port) empty_port=1; shift ;;
         --) shift; break ;;
         *) echo "netlab: unknown option $1" >&2; exit 2 ;;
     esac
@@ -110,18 +144,27 @@ fi
 if [ -z "$second_cameras" ] && [ -n "$second_log$second_web_log" ]; then
     echo "netlab: --second-log and --second-web-log need --second-link" >&2; exit 2
 fi
+if [ $same_lan -eq 1 ] && { [ -n "$second_cameras" ] || [ $link_local -eq 1 ]; }; then
+    echo "netlab: --same-lan goes with neither --second-link nor --link-local" >&2; exit 2
+fi
+if [ $shared_mac -eq 1 ] && [ -z "$second_cameras" ] && [ $same_lan -eq 0 ]; then
+    echo "netlab: --shared-mac needs --second-link or --same-lan" >&2; exit 2
+fi
 if [ -z "$default_route" ]; then
     default_route=first
     [ $link_local -eq 1 ] && default_route=none
 fi
 case "$default_route" in
     first|none) ;;
-    second) [ -n "$second_cameras" ] \
-        || { echo "netlab: --default-route second needs --second-link" >&2; exit 2; } ;;
+    second) [ -n "$second_cameras" ] || [ $same_lan -eq 1 ] \
+        || { echo "netlab: --default-route second needs --second-link or --same-lan" >&2; exit 2; } ;;
     *) echo "netlab: --default-route must be first, second or none" >&2; exit 2 ;;
 esac
 if [ -n "$reply_copies" ] && ! [[ "$reply_copies" =~ ^[1-9][0-9]?$ ]]; then
     echo "netlab: --reply-copies must be a number from 1 to 99" >&2; exit 2
+fi
+if [ -n "$reply_copy_gap" ] && ! [[ "$reply_copy_gap" =~ ^(0|[1-9][0-9]{0,3})$ ]]; then
+    echo "netlab: --reply-copy-gap must be a number of milliseconds from 0 to 5000" >&2; exit 2
 fi
 
 pc_mac="02:00:00:00:00:01"
@@ -138,7 +181,12 @@ if [ -n "$second_cameras" ]; then
     pc2_mac="02:00:00:00:00:03"
     pc2_ip="10.78.0.1"
     cam2_ip="10.78.0.2"
+elif [ $same_lan -eq 1 ]; then
+    pc2_mac="02:00:00:00:00:03"
+    pc2_ip="10.77.0.3"
 fi
+[ $shared_mac -eq 0 ] || pc2_mac=$pc_mac
+empty_mac="02:00:00:00:00:05"
 
 # read_addresses FILE [TAKEN]: the cameras' own addresses of one link, one a
 # line; a counted group counts up from its first. Text that is no IPv4
@@ -276,6 +324,11 @@ for _ in 1 2 3 4 5; do
         cam2_ns="camguide-cam2-$id"
         add_ns "$cam2_ns" || continue
     fi
+    port_ns=""
+    if [ $empty_port -eq 1 ]; then
+        port_ns="camguide-port-$id"
+        add_ns "$port_ns" || continue
+    fi
     made=1
     break
 done
@@ -286,10 +339,16 @@ pc_if="cgp$id"
 cam_if="cgc$id"
 pc2_if=""
 cam2_if=""
-if [ -n "$second_cameras" ]; then
+if [ -n "$second_cameras" ] || [ $same_lan -eq 1 ]; then
     pc2_if="cgq$id"
     cam2_if="cgd$id"
 fi
+empty_if=""
+[ $empty_port -eq 0 ] || empty_if="cge$id"
+# The cameras' device of the first LAN: its veth end, or with --same-lan the
+# bridge of both links' ends.
+cam_dev=$cam_if
+[ $same_lan -eq 0 ] || cam_dev="cgb$id"
 
 # add_link PC_IF PC_MAC PC_ADDRESS CAM_NS CAM_IF CAM_ADDRESS CAMERA_ADDRESSES:
 # one link of the computer, its cameras' addresses on the cameras' end and a
@@ -309,9 +368,41 @@ add_link() {
 }
 set -e
 ip -n "$pc_ns" link set lo up
+# Made first, so that it is listed ahead of the links: up and running, with
+# a hardware address, without IPv4 (a port cabled to a switch that gives it
+# no address; kernels without the dummy device have veth). Its other end
+# is in a namespace of its own, without an address: whatever leaves by the
+# port reaches no camera.
+if [ -n "$empty_if" ]; then
+    ip -n "$pc_ns" link add "$empty_if" address "$empty_mac" type veth peer name "cgf$id"
+    ip -n "$pc_ns" link set "cgf$id" netns "$port_ns"
+    ip -n "$port_ns" link set "cgf$id" up
+    ip -n "$pc_ns" link set "$empty_if" up
+fi
 add_link "$pc_if" "$pc_mac" "$pc_ip/$prefix" "$cam_ns" "$cam_if" "$cam_ip/$prefix" "$cam_addresses"
 if [ -n "$second_cameras" ]; then
     add_link "$pc2_if" "$pc2_mac" "$pc2_ip/24" "$cam2_ns" "$cam2_if" "$cam2_ip/24" "$cam2_addresses"
+elif [ $same_lan -eq 1 ]; then
+    # Both ends of the cameras' side on one bridge, which takes over the
+    # first end's addresses: one LAN that the computer reaches twice.
+    ip -n "$pc_ns" link add "$pc2_if" type veth peer name "$cam2_if"
+    ip -n "$pc_ns" link set "$cam2_if" netns "$cam_ns"
+    ip -n "$pc_ns" link set dev "$pc2_if" address "$pc2_mac"
+    ip -n "$cam_ns" link add "$cam_dev" type bridge forward_delay 0
+    ip -n "$cam_ns" addr flush dev "$cam_if"
+    ip -n "$cam_ns" link set "$cam_if" master "$cam_dev"
+    ip -n "$cam_ns" link set "$cam2_if" master "$cam_dev"
+    ip -n "$cam_ns" addr add "$cam_ip/$prefix" dev "$cam_dev"
+    for a in $cam_addresses; do echo "address add $a/32 dev $cam_dev"; done | ip -n "$cam_ns" -batch -
+    ip -n "$cam_ns" link set "$cam_dev" up
+    ip -n "$cam_ns" link set "$cam2_if" up
+    # Each interface answers ARP for its own address only, so that a reply
+    # comes back on the link its command left by.
+    ip netns exec "$pc_ns" sysctl -qw net.ipv4.conf.all.arp_ignore=1 net.ipv4.conf.all.arp_announce=2
+    ip -n "$pc_ns" addr add "$pc2_ip/24" dev "$pc2_if"
+    ip -n "$pc_ns" link set "$pc2_if" up
+    for a in $cam_addresses; do echo "route add $a/32 dev $pc2_if metric 100"; done \
+        | ip -n "$pc_ns" -batch -
 fi
 # An unbound send to 255.255.255.255 goes out only with a route for it: on
 # Linux the default route's, whose link then carries every such datagram.
@@ -321,14 +412,18 @@ case "$default_route" in
     first) ip -n "$pc_ns" route add default dev "$pc_if" ;;
     second) ip -n "$pc_ns" route add default dev "$pc2_if" ;;
 esac
-[ $link_local -eq 1 ] || ip -n "$cam_ns" route add default dev "$cam_if"
+# A computer on one LAN twice has a default route from each link.
+if [ $same_lan -eq 1 ] && [ "$default_route" = first ]; then
+    ip -n "$pc_ns" route add default dev "$pc2_if" metric 100
+fi
+[ $link_local -eq 1 ] || ip -n "$cam_ns" route add default dev "$cam_dev"
 [ -z "$second_cameras" ] || ip -n "$cam2_ns" route add default dev "$cam2_if"
 set +e
 
 # The routes as they stand, read back: a road whose route option did not take
 # would prove nothing.
 default_dev=$(ip -n "$pc_ns" route show default \
-    | awk '{ for (i = 1; i < NF; i++) if ($i == "dev") print $(i + 1) }' | xargs)
+    | awk '{ for (i = 1; i < NF; i++) if ($i == "dev") print $(i + 1) }' | head -n 1)
 case "$default_route" in
     first) want_dev=$pc_if ;;
     second) want_dev=$pc2_if ;;
@@ -338,13 +433,26 @@ if [ "$default_dev" != "$want_dev" ]; then
     echo "netlab: the default route is on '$default_dev', not on '$want_dev'" >&2
     exit 1
 fi
-echo "netlab: link 1 $pc_if $pc_ip/$prefix ($pc_mac)${second_cameras:+, link 2 $pc2_if $pc2_ip/24 ($pc2_mac)}; default route ${default_dev:-none}"
+# The empty port is listed ahead of the links: a lower interface index.
+if [ -n "$empty_if" ]; then
+    empty_index=$(ip -n "$pc_ns" -o link show dev "$empty_if" | cut -d: -f1)
+    link_index=$(ip -n "$pc_ns" -o link show dev "$pc_if" | cut -d: -f1)
+    if ! [ "$empty_index" -lt "$link_index" ] 2>/dev/null \
+        || ip -n "$pc_ns" -4 addr show dev "$empty_if" | grep -q inet; then
+        echo "netlab: the empty port $empty_if (index $empty_index) is not an interface without IPv4 ahead of $pc_if (index $link_index)" >&2
+        exit 1
+    fi
+fi
+same=""
+[ $same_lan -eq 0 ] || same=" on the first link's LAN"
+echo "netlab: link 1 $pc_if $pc_ip/$prefix ($pc_mac)${pc2_if:+, link 2 $pc2_if $pc2_ip/24 ($pc2_mac)$same}${empty_if:+, empty port $empty_if ($empty_mac) listed first}; default route ${default_dev:-none}"
 
 for f in "$log" "$web_log" ${second_cameras:+"$second_log" "$second_web_log"}; do
     mkdir -p "$(dirname "$f")" && : > "$f" || { echo "netlab: cannot write $f" >&2; exit 1; }
 done
 copies=()
 [ -z "$reply_copies" ] || copies=(--reply-copies "$reply_copies")
+[ -z "$reply_copy_gap" ] || copies+=(--reply-copy-gap "$reply_copy_gap")
 start_listening "netlab: camsim" "$camsim_out" \
     ip netns exec "$cam_ns" "$camsim" --config "$cameras" --log "$log" --web --web-log "$web_log" \
     ${copies[@]+"${copies[@]}"}
@@ -378,8 +486,9 @@ fi
 # foreground child ends, and a wait returns at once.
 NETLAB_PC_NS=$pc_ns NETLAB_CAM_NS=$cam_ns NETLAB_PC_IF=$pc_if NETLAB_PC_MAC=$pc_mac \
 NETLAB_PC_IP=$pc_ip NETLAB_CAM_IP=$cam_ip NETLAB_CAM_LOG=$log NETLAB_WEB_LOG=$web_log \
-NETLAB_DEFAULT_ROUTE=$default_route \
+NETLAB_CAM_IF=$cam_if NETLAB_CAMSIM_PID=$camsim_pid NETLAB_DEFAULT_ROUTE=$default_route \
 NETLAB_PC2_IF=$pc2_if NETLAB_PC2_MAC=$pc2_mac NETLAB_PC2_IP=$pc2_ip NETLAB_CAM2_NS=$cam2_ns \
+NETLAB_CAM2_IF=$cam2_if NETLAB_CAMSIM2_PID=$camsim2_pid NETLAB_EMPTY_IF=$empty_if \
 NETLAB_CAM2_IP=$cam2_ip NETLAB_CAM2_LOG=$second_log NETLAB_WEB2_LOG=$second_web_log \
 NETLAB_PORTAL_URL=$portal_url NETLAB_PORTAL_LOG=$portal_log NETLAB_PORTAL_PID=$portal_pid \
     timeout --kill-after=5 "$timeout_s" ip netns exec "$pc_ns" "$@" &
