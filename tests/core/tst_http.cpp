@@ -343,12 +343,17 @@ private slots:
         {
             httpRequest request(1000);
             heard h(request);
-            request.setDeadline(50);
+            // Only a deadline that outlived the request could speak later.
+            request.setDeadline(60000);
+            auto *deadline = request.findChild<QTimer *>(QStringLiteral("deadline"));
+            QVERIFY(deadline);
             request.get(to(server));
+            QVERIFY(deadline->isActive());
             QTest::qWait(20);
             request.abandon();
             QVERIFY(!request.isRunning());
-            QTest::qWait(150);  // past the deadline
+            QVERIFY(!deadline->isActive());
+            QTest::qWait(150);
             QVERIFY(h.words.isEmpty());
             request.get(to(server));
             QTest::qWait(20);
@@ -393,7 +398,10 @@ private slots:
         // in time stops it, and each request has its own.
         QFETCH(sending, how);
         QFETCH(QString, heardOf);
-        const int deadlineMs = 300;
+        const bool tooLate = heardOf == QLatin1String("tooLate");
+        // An answer in time meets a deadline that a busy machine cannot
+        // reach; the answer must stop it.
+        const int deadlineMs = tooLate ? 300 : 60000;
         testSeams seams;
         recordingAccess access;
         seams.useNetwork(&access);
@@ -402,21 +410,25 @@ private slots:
         httpRequest request(1000);
         heard h(request);
         request.setDeadline(deadlineMs);
+        auto *deadline = request.findChild<QTimer *>(QStringLiteral("deadline"));
+        QVERIFY(deadline);
         QElapsedTimer clock;
         for (int round = 1; round <= 2; ++round) {
             clock.start();
             request.get(to(server));
-            QVERIFY(QTest::qWaitFor([&] { return h.words.size() == round; }, 5000));
+            QVERIFY(QTest::qWaitFor([&] { return h.words.size() == round; }, 10000));
             const qint64 took = clock.elapsed();
-            QTest::qWait(deadlineMs + 50);  // no second word of the same request
+            QVERIFY(!deadline->isActive());
+            // No second word of the same request.
+            QTest::qWait(tooLate ? deadlineMs + 50 : 100);
             QCOMPARE(h.words.size(), round);
             QCOMPARE(h.words.last(), heardOf);
-            if (heardOf == QLatin1String("tooLate")) {
-                QVERIFY2(took >= deadlineMs * 9 / 10 && took < 3000,
+            if (tooLate) {
+                // Counted from the sending: never early; late only by the
+                // event loop's turn.
+                QVERIFY2(took >= deadlineMs * 9 / 10 && took < 10000,
                          qPrintable(QString::number(took)));
                 QCOMPARE(access.ended.at(round - 1), QNetworkReply::OperationCanceledError);
-            } else {
-                QVERIFY2(took < deadlineMs, qPrintable(QString::number(took)));
             }
             QVERIFY(!request.isRunning());
         }

@@ -309,11 +309,13 @@ private slots:
         QFETCH(QByteArray, authorization);
         QFETCH(int, status);
         QFETCH(QByteArray, location);
+        const bool slow = fault == WebFault::slow;
         SimCamera c = camera("KSM-271E");
         c.webFault = fault;
-        c.webDelayMs = 400;
+        // Any other fault that waited the delay would not finish at all.
+        c.webDelayMs = slow ? 400 : 600000;
         QVERIFY(serve(c));
-        const Answer a = get(client, url("/image.jpg"), authorization);
+        const Answer a = get(client, url("/image.jpg"), authorization, 30000);
         QVERIFY(a.finished);
         QCOMPARE(a.status, status);
         QCOMPARE(a.location, location);
@@ -321,10 +323,8 @@ private slots:
             QVERIFY(!a.body.isEmpty());
             QVERIFY(QUrl::fromEncoded(a.location).host() != QLatin1String("127.0.0.1"));
         }
-        if (fault == WebFault::slow)
+        if (slow)
             QVERIFY2(a.elapsedMs >= 390, qPrintable(QString::number(a.elapsedMs)));
-        else
-            QVERIFY2(a.elapsedMs < 390, qPrintable(QString::number(a.elapsedMs)));
 
         // The fault is read at each request.
         served().webFault = WebFault::none;

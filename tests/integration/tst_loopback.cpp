@@ -528,14 +528,19 @@ private slots:
         QVERIFY(scanAll(3));
         const int idx = listedIndex(camNew);
         sim->findCamera(camNew)->replyDelayMs = 300;
-        QSignalSpy ping(&engine, &ZVRUtils::gotPingRsp);
+        // The time the answer arrived, whenever a busy machine lets the
+        // test look.
+        QObject listener;
         QElapsedTimer clock;
+        qint64 arrived = -1;
+        connect(&engine, &ZVRUtils::gotPingRsp, &listener, [&] {
+            if (arrived < 0)
+                arrived = clock.elapsed();
+        });
         clock.start();
         engine.ZVRPingDevice(idx);
-        QTest::qWait(150);
-        QCOMPARE(ping.size(), 0);
-        QVERIFY(ping.wait(3000));
-        QVERIFY2(clock.elapsed() >= 280, qPrintable(QString::number(clock.elapsed())));
+        QVERIFY(QTest::qWaitFor([&] { return arrived >= 0; }, 10000));
+        QVERIFY2(arrived >= 280, qPrintable(QString::number(arrived)));
     }
 
     // The camera takes its address in any case and answers in lower case;

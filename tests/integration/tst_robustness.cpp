@@ -5,6 +5,7 @@
 #include "tests/support/simtestutil.h"
 
 #include <QElapsedTimer>
+#include <QFile>
 #include <QRandomGenerator>
 #include <QSignalSpy>
 #include <QTest>
@@ -84,6 +85,35 @@ int drainCount(QUdpSocket &sink)
     }
     return n;
 }
+
+// How long the calling thread has waited for a processor while ready to
+// run, in milliseconds (Linux's scheduler statistics; 0 where not given).
+qint64 runQueueWaitMs()
+{
+    QFile stat(QStringLiteral("/proc/thread-self/schedstat"));
+    if (!stat.open(QIODevice::ReadOnly))
+        return 0;
+    const QList<QByteArray> fields = stat.readLine(256).simplified().split(' ');
+    return fields.size() >= 2 ? fields.at(1).toLongLong() / 1000000 : 0;
+}
+
+// A clock of the calling thread's own time: a machine busy with other work
+// stretches the wall time by the waits for a processor, which it leaves out.
+class OwnClock
+{
+public:
+    void start()
+    {
+        wall.start();
+        queuedAtStart = runQueueWaitMs();
+    }
+    qint64 elapsed() const { return wall.elapsed() - (runQueueWaitMs() - queuedAtStart); }
+    qint64 wallElapsed() const { return wall.elapsed(); }
+
+private:
+    QElapsedTimer wall;
+    qint64 queuedAtStart = 0;
+};
 
 }  // namespace
 
@@ -276,7 +306,8 @@ private slots:
     }
 
     // Each made-up camera is looked up, found new and refused at the cap:
-    // the cost per reply does not grow with the flood.
+    // the cost per reply does not grow with the flood (timed on the test's
+    // own clock, which a busy machine does not stretch).
     void floodOfMadeUpCameras()
     {
         const QList<QByteArray> flood = madeUpCameras();
@@ -286,7 +317,7 @@ private slots:
 
         fullLines = 0;
         const QtMessageHandler previous = qInstallMessageHandler(countFullLines);
-        QElapsedTimer clock;
+        OwnClock clock;
         clock.start();
         qint64 firstTenth = 0;
         for (int i = 0; i < floodSize; ++i) {
@@ -312,9 +343,10 @@ private slots:
     }
 
     // The same flood over the socket, from two other threads, faster than
-    // the engine can read, round after round for a second and a half: a
-    // 10 ms timer of the GUI thread keeps firing, what reached the socket
-    // is read, and the info requests stay at one per listed camera.
+    // the engine can read: each thread sends its half of the made-up cameras
+    // round after round, a fixed count in all. A 10 ms timer of the GUI
+    // thread keeps firing while the flood is on, what reached the socket is
+    // read, and the info requests stay at one per listed camera.
     void floodLeavesTheProgramResponsive()
     {
         const QList<QByteArray> flood = madeUpCameras();
@@ -323,24 +355,34 @@ private slots:
         QUdpSocket sink;
         QVERIFY(scanWithSink(engine, sink));
 
+        constexpr int senders = 2;
+        // Six times the flood: two threads outsend one reader by its work
+        // per datagram, so the reader stays behind until the senders stop.
+        constexpr int rounds = 6;
+        // Only a hang reaches it; the count ends the flood.
+        constexpr qint64 safetyMs = 90000;
+        std::atomic<int> running{senders};
+        std::atomic<qint64> sentCount{0};
+
         const QtMessageHandler previous = qInstallMessageHandler(dropMessages);
-        QElapsedTimer gap;
+        // The timer's pauses as the program makes them.
+        OwnClock gap;
         qint64 longestGap = 0;
+        qint64 longestWallGap = 0;
         int ticks = 0;
+        int ticksWhileSending = 0;
         QTimer probe;
         probe.setInterval(10);
         connect(&probe, &QTimer::timeout, this, [&] {
             ++ticks;
+            ticksWhileSending += running > 0;
+            longestWallGap = qMax(longestWallGap, gap.wallElapsed());
             longestGap = qMax(longestGap, gap.elapsed());
             gap.start();
         });
         probe.start();
         gap.start();
 
-        constexpr int senders = 2;
-        constexpr qint64 floodMs = 1500;
-        std::atomic<int> running{senders};
-        std::atomic<qint64> sentCount{0};
         const quint16 port = engine.recvSocket.localPort();
         QElapsedTimer sendClock;
         sendClock.start();
@@ -348,12 +390,15 @@ private slots:
         for (int t = 0; t < senders; ++t) {
             threads.emplace_back([&, t] {
                 QUdpSocket out;
-                while (sendClock.elapsed() < floodMs) {
-                    for (int i = t; i < floodSize && sendClock.elapsed() < floodMs; i += senders) {
-                        if (out.writeDatagram(flood.at(i), QHostAddress::LocalHost, port) > 0)
+                for (int r = 0; r < rounds; ++r) {
+                    for (int i = t; i < floodSize && sendClock.elapsed() < safetyMs;) {
+                        // A full send buffer refuses a datagram for a moment.
+                        if (out.writeDatagram(flood.at(i), QHostAddress::LocalHost, port) > 0) {
                             ++sentCount;
-                        else
+                            i += senders;
+                        } else {
                             std::this_thread::yield();
+                        }
                     }
                 }
                 --running;
@@ -363,7 +408,7 @@ private slots:
 
         QElapsedTimer clock;
         clock.start();
-        while ((sending() || engine.recvSocket.hasPendingDatagrams()) && clock.elapsed() < 60000)
+        while ((sending() || engine.recvSocket.hasPendingDatagrams()) && clock.elapsed() < safetyMs)
             QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
         for (std::thread &t : threads)
             t.join();
@@ -372,14 +417,17 @@ private slots:
         QTest::qWait(100);
         probe.stop();
         qInstallMessageHandler(previous);
-        qInfo("%lld sent, read in %lld ms; %d ticks, longest gap %lld ms", qint64(sentCount),
-              readMs, ticks, longestGap);
+        qInfo("%lld sent, read in %lld ms; %d ticks, %d while sending, longest gap %lld ms "
+              "(%lld ms with the waits for a processor)",
+              qint64(sentCount), readMs, ticks, ticksWhileSending, longestGap, longestWallGap);
 
+        QCOMPARE(sentCount, qint64(rounds) * floodSize);
         QVERIFY(!engine.recvSocket.hasPendingDatagrams());
         QCOMPARE(IPCameraList.size(), int(ZVRUtils::maxCameras));
         QCOMPARE(drainCount(sink), int(ZVRUtils::maxCameras));
-        QVERIFY(sentCount > floodSize);
-        QVERIFY(ticks >= 20);
+        // A reader that kept reading until the socket was empty would let no
+        // timer fire until the senders stopped.
+        QVERIFY2(ticksWhileSending >= 3, qPrintable(QString::number(ticksWhileSending)));
         QVERIFY2(longestGap < 400, qPrintable(QString::number(longestGap)));
         IPCameraList.clear();
     }

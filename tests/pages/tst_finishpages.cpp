@@ -670,6 +670,15 @@ void tst_finishpages::snapshotWayOn()
         QCOMPARE(access->replies.size(), 1);
         QPointer<QNetworkReply> reply = access->replies.last();
         QVERIFY(reply);
+        // The first piece comes when a busy machine gets to it.
+        if (fault == camsim::WebFault::trickle)
+            QVERIFY(QTest::qWaitFor(
+                [&] {
+                    return !reply || reply->isFinished()
+                           || limitedBody(reply).size() >= camsim::CameraWebServer::tricklePiece;
+                },
+                10000));
+        QVERIFY(reply);
         QVERIFY(!reply->isFinished());
         if (fault == camsim::WebFault::trickle)
             QVERIFY(limitedBody(reply).size() >= camsim::CameraWebServer::tricklePiece);
