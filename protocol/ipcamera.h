@@ -150,8 +150,9 @@ public:
     // Every interface a reply of the camera, or a copy of one, arrived on:
     // the only ones a command with a secret may leave through.
     QList<int> answeredLinks;
-    // Its network setup was asked about or changed and it has not answered
-    // since from wherever it is now: it is looked for on every link.
+    // Its network setup was changed (a new setup, a network restart, WPS)
+    // and it has not answered since from wherever it is now: it is looked
+    // for on every link.
     bool awaitsNewLink = false;
 
 private:

@@ -82,20 +82,32 @@ bool isSecretKey(QByteArrayView key)
     return key.startsWith('P') || key == "8" || key == "18" || key == "34";
 }
 
+// The length of a secret item's key with its "="; 0 for any other item.
+qsizetype secretKeyLength(QByteArrayView item)
+{
+    const qsizetype eq = item.indexOf('=');
+    return eq > 0 && isSecretKey(item.first(eq)) ? eq + 1 : 0;
+}
+
+// Calls each with every item of a payload, the texts between its ";".
+template <class Each> void forEachItem(QByteArrayView text, Each each)
+{
+    for (qsizetype start = 0;;) {
+        const qsizetype semicolon = text.indexOf(';', start);
+        each(text.sliced(start, (semicolon < 0 ? text.size() : semicolon) - start));
+        if (semicolon < 0)
+            return;
+        start = semicolon + 1;
+    }
+}
+
 // A password, the PPPoE password or a wireless key among a command's items.
 bool carriesSecret(QByteArrayView pading)
 {
-    for (qsizetype start = 0; start < pading.size();) {
-        qsizetype end = pading.indexOf(';', start);
-        if (end < 0)
-            end = pading.size();
-        const QByteArrayView item = pading.sliced(start, end - start);
-        const qsizetype eq = item.indexOf('=');
-        if (eq > 0 && isSecretKey(item.first(eq)))
-            return true;
-        start = end + 1;
-    }
-    return false;
+    bool secret = false;
+    forEachItem(pading,
+                [&secret](QByteArrayView item) { secret = secret || secretKeyLength(item); });
+    return secret;
 }
 
 }  // namespace
@@ -225,24 +237,19 @@ bool ZVRUtils::isHardwareAddress(QStringView text)
 QByteArray ZVRUtils::maskSecrets(const QByteArray &payload)
 {
     // One pass over the items, into one buffer.
-    const QByteArrayView text(payload);
     QByteArray out;
     out.reserve(payload.size() + 3);
-    qsizetype start = 0;
-    for (;;) {
-        const qsizetype semicolon = text.indexOf(';', start);
-        const QByteArrayView item =
-            text.sliced(start, (semicolon < 0 ? text.size() : semicolon) - start);
-        const qsizetype eq = item.indexOf('=');
-        if (eq > 0 && isSecretKey(item.first(eq)))
-            out.append(item.first(eq + 1)).append("***");
+    bool first = true;
+    forEachItem(payload, [&out, &first](QByteArrayView item) {
+        if (!first)
+            out.append(';');
+        first = false;
+        if (const qsizetype key = secretKeyLength(item))
+            out.append(item.first(key)).append("***");
         else
             out.append(item);
-        if (semicolon < 0)
-            return out;
-        out.append(';');
-        start = semicolon + 1;
-    }
+    });
+    return out;
 }
 
 QByteArray ZVRUtils::logText(const QByteArray &payload)
@@ -487,12 +494,12 @@ void ZVRUtils::sendCommand(IPCamera &camera, const QByteArray &zvrClass, const Q
     const QByteArray datagram = composeDatagram(zvrClass, camera.hostMac, camera.mac, d, pading);
     if (datagram.isEmpty())
         return;
-    refreshLinks();
     if (camera.hostLinkIndex <= 0) {
         // No reply of it came with its interface: the link of its address.
         send(datagram, camera.hostMac, targetAddress);
         return;
     }
+    refreshLinks();
     const char c = zvrClass.at(0);
     const bool secret = carriesSecret(pading);
     // Asking where a camera is tells nothing to a link it is not on.
